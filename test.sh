@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Debug with AddressSanitizer and UBSan, runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+./deps/install.sh
+
+build=build/test
+log="$build/build.log"
+mkdir -p "$build"
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRELIEF_SANITIZE=ON &&
+       cmake --build "$build"; } >"$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  exit 1
+fi
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+cd "$build"
+status=0
+ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
+summary=$(grep -E '^[0-9]+% tests passed' ctest.log || echo "ctest did not finish (exit $status)")
+[ "$status" -eq 0 ] || grep -v -F "$summary" ctest.log
+echo "$summary"
+exit "$status"
