@@ -1,0 +1,6 @@
+// Common controls library.
+#pragma once
+
+#include <windef.h>
+
+void WINAPI InitCommonControls();

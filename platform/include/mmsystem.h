@@ -1,0 +1,6 @@
+// Multimedia timer.
+#pragma once
+
+#include <windef.h>
+
+DWORD WINAPI timeGetTime();

@@ -1,0 +1,1 @@
+#include "all_system_headers.h"
