@@ -1,0 +1,18 @@
+// LoadIconA and LoadCursorA: icons from the program's resource table, the built-in arrow.
+#include "icon.h"
+#include "resource_table.h"
+
+using namespace platform::user;
+
+// Each call makes a new icon from the resource; the window class keeps the one it is given.
+HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+  const IconResource* resource = FindIconResource(hInstance, lpIconName);
+  if (resource == nullptr) return nullptr;
+  return platform::gdi::CreateIconFromIcoFile(resource->data, resource->size);
+}
+
+// The system's cursors: the arrow is built in; the other shapes are not drawn yet.
+HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
+  if (hInstance != nullptr || lpCursorName != IDC_ARROW) return nullptr;
+  return platform::gdi::ArrowCursor();
+}
