@@ -33,6 +33,7 @@ void MinimizeBackendWindow(HWND window);
 void MaximizeBackendWindow(HWND window);
 void RestoreBackendWindow(HWND window);
 void FocusBackendWindow(HWND window);
+void SetBackendAlwaysOnTop(HWND window, bool onTop);
 // Rows of the surface above the client area (the menu strip).
 void SetBackendClientTop(HWND window, int rows);
 void SetBackendMinimumSize(HWND window, int width, int height);

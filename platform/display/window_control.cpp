@@ -158,6 +158,10 @@ void FocusBackendWindow(HWND window) {
   SDL_RaiseWindow(found->sdl);
 }
 
+void SetBackendAlwaysOnTop(HWND window, bool onTop) {
+  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowAlwaysOnTop(found->sdl, onTop ? SDL_TRUE : SDL_FALSE);
+}
+
 void SetBackendClientTop(HWND window, int rows) {
   if (BackendWindow* found = FindWindow(window)) found->clientTop = std::max(rows, 0);
 }
