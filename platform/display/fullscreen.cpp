@@ -8,6 +8,15 @@
 namespace platform::display {
 namespace {
 
+// A move of the platform's own, which platform/user hears of as such.
+void MoveAnnounced(BackendWindow* window, int x, int y) {
+  int currentX = 0, currentY = 0;
+  SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
+  if (currentX == x && currentY == y) return;
+  window->pendingMoves.push_back({x, y, true});
+  SDL_SetWindowPosition(window->sdl, x, y);
+}
+
 // Back to the bounds the window had before; platform/user hears of the size as the program's own.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
@@ -20,7 +29,7 @@ bool LeaveModeFullscreen(BackendWindow* window) {
     window->pendingSizes.push_back({bounds.w, bounds.h, true});
     SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
   }
-  SDL_SetWindowPosition(window->sdl, bounds.x, bounds.y);
+  MoveAnnounced(window, bounds.x, bounds.y);
   ResizeSurface(window, bounds.w, bounds.h);
   return true;
 }
@@ -55,7 +64,7 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     SDL_GetWindowPosition(found->sdl, &found->windowedBounds.x, &found->windowedBounds.y);
     SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
   }
-  SDL_SetWindowPosition(found->sdl, bounds.left, bounds.top);
+  MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
   // The window takes the mode's size; platform/user hears of it as the program's own change.
   found->pendingSizes.push_back({chosen.w, chosen.h, true});
