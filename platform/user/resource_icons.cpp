@@ -1,4 +1,4 @@
-// LoadIconA and LoadCursorA: icons from the program's resource table, the built-in arrow.
+// LoadIconA: icons from the program's resource table.
 #include "icon.h"
 #include "resource_table.h"
 
@@ -9,10 +9,4 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
   const IconResource* resource = FindIconResource(hInstance, lpIconName);
   if (resource == nullptr) return nullptr;
   return platform::gdi::CreateIconFromIcoFile(resource->data, resource->size);
-}
-
-// The system's cursors: the arrow is built in; the other shapes are not drawn yet.
-HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName) {
-  if (hInstance != nullptr || lpCursorName != IDC_ARROW) return nullptr;
-  return platform::gdi::ArrowCursor();
 }
