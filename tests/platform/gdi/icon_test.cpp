@@ -61,6 +61,11 @@ TEST(ArrowCursor, IsMonochromeWithAMaskTwiceItsHeightAndTheHotSpotAtTheTip) {
   EXPECT_EQ(xorBit(20, 20), 0u);
   EXPECT_TRUE(DeleteObject(info.hbmMask));
   EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), arrow) << "one shared cursor";
+  // The class cursor comes back from GetClassLongA as a DWORD.
+  const auto truncated = reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(static_cast<DWORD>(reinterpret_cast<uintptr_t>(arrow))));
+  ICONINFO again{};
+  EXPECT_TRUE(GetIconInfo(truncated, &again)) << "the handle survives a 32-bit round trip";
+  DeleteObject(again.hbmMask);
   EXPECT_TRUE(DestroyCursor(arrow));
   EXPECT_TRUE(GetIconInfo(arrow, &info)) << "a shared cursor survives DestroyCursor";
   DeleteObject(info.hbmMask);
