@@ -42,3 +42,31 @@ class GrowArray {
   UINT count = 0;
   UINT capacity = 0;
 };
+
+// Walks an array as T*: the stored pointers of a pointer-mode array, the element addresses
+// of a value-mode one. A null array walks as empty.
+//   for (const EnumDevice* device : ElementsOf<EnumDevice>(adapter->devices)) ...
+template <class T>
+class ElementsOf {
+ public:
+  explicit ElementsOf(const GrowArray* array) : array(array) {}
+  class Iterator {
+   public:
+    Iterator(const GrowArray* array, UINT index) : array(array), index(index) {}
+    T* operator*() const { return array->GetAs<T>(index); }
+    Iterator& operator++() {
+      ++index;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return index != other.index; }
+
+   private:
+    const GrowArray* array;
+    UINT index;
+  };
+  Iterator begin() const { return {array, 0}; }
+  Iterator end() const { return {array, array == nullptr ? 0 : array->Count()}; }
+
+ private:
+  const GrowArray* array;
+};

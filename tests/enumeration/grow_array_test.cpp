@@ -169,4 +169,24 @@ TEST(GrowArray, DestructionFreesTheStorage) {
   EXPECT_EQ(allocation_probe::LiveBlocks(), liveBefore);
 }
 
+TEST(ElementsOf, WalksStoredPointersOrElementAddressesAndANullArrayAsEmpty) {
+  int first = 1, second = 2;
+  GrowArray pointers(true, 0);
+  ASSERT_EQ(pointers.Add(&first), S_OK);
+  ASSERT_EQ(pointers.Add(&second), S_OK);
+  std::vector<int*> walked;
+  for (int* pointer : ElementsOf<int>(&pointers)) walked.push_back(pointer);
+  EXPECT_EQ(walked, (std::vector<int*>{&first, &second}));
+
+  GrowArray values(false, 4);
+  AddValues(values, 7, 10);
+  std::vector<DWORD> read;
+  for (const DWORD* value : ElementsOf<const DWORD>(&values)) read.push_back(*value);
+  EXPECT_EQ(read, (std::vector<DWORD>{7, 8, 9}));
+
+  int steps = 0;
+  for (int* pointer : ElementsOf<int>(nullptr)) steps += pointer != nullptr ? 1 : 2;
+  EXPECT_EQ(steps, 0);
+}
+
 }  // namespace
