@@ -1,5 +1,4 @@
 // The device types of one adapter and the format sets of one device.
-#include <new>
 
 #include "device_enumerator.h"
 #include "format_bits.h"

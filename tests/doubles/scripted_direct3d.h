@@ -98,7 +98,8 @@ class ScriptedDirect3D : public IDirect3D9 {
   explicit ScriptedDirect3D(Installation installation);
   virtual ~ScriptedDirect3D() = default;
 
-  Installation& installation() { return script; }
+  // The table itself, to change the installation while a test runs (a new desktop mode, say).
+  Installation& Script() { return script; }
   const std::vector<std::string>& Calls() const { return calls; }
   std::vector<std::string> CallsTo(std::string_view method) const;
   void ClearCalls() { calls.clear(); }
