@@ -10,9 +10,6 @@
 #include "window_table.h"
 #include "window_visibility.h"
 
-// Brushes are GDI's; until it is linked in, the background is not erased.
-int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) __attribute__((weak));
-
 namespace platform::user {
 namespace {
 
@@ -56,7 +53,7 @@ LRESULT SetClassCursor(HWND handle, LPARAM lParam) {
 
 LRESULT EraseBackground(HWND handle, WPARAM wParam) {
   Window* window = LookUpWindow(handle);
-  if (!window || !window->windowClass->background || !wParam || !FillRect) return 0;
+  if (!window || !window->windowClass->background || !wParam) return 0;
   RECT client{};
   GetClientRect(handle, &client);
   FillRect(reinterpret_cast<HDC>(wParam), &client, window->windowClass->background);

@@ -5,10 +5,6 @@
 #include "window_geometry.h"
 #include "window_table.h"
 
-// Window DCs come from GDI; until it is linked in, painting happens without a DC.
-HDC WINAPI GetDC(HWND hWnd) __attribute__((weak));
-int WINAPI ReleaseDC(HWND hWnd, HDC hDC) __attribute__((weak));
-
 namespace platform::user {
 namespace {
 
@@ -81,13 +77,13 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   window->updatePending = false;
   window->erasePending = false;
   window->updateRect = RECT{};
-  lpPaint->hdc = GetDC ? GetDC(hWnd) : nullptr;
+  lpPaint->hdc = GetDC(hWnd);
   if (erase) lpPaint->fErase = SendMessageA(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(lpPaint->hdc), 0) == 0;
   return lpPaint->hdc;
 }
 
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
   if (!lpPaint) return FALSE;
-  if (lpPaint->hdc && ReleaseDC) ReleaseDC(hWnd, lpPaint->hdc);
+  if (lpPaint->hdc) ReleaseDC(hWnd, lpPaint->hdc);
   return TRUE;
 }
