@@ -1,0 +1,47 @@
+#include "font_matching.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace platform::gdi {
+
+namespace {
+// Windows weights are the OpenType scale fontconfig converts from.
+int FontconfigWeight(int weight) { return FcWeightFromOpenType(weight <= 0 ? 400 : weight); }
+}  // namespace
+
+std::optional<FaceFile> MatchFace(const std::string& family, int weight, bool italic) {
+  if (FcInit() != FcTrue) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(weight));
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return std::nullopt;
+
+  std::optional<FaceFile> face;
+  FcChar8* path = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    face = FaceFile{reinterpret_cast<const char*>(path)};
+    int value = 0;
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &value) == FcResultMatch) face->index = value;
+    if (FcPatternGetInteger(match, FC_WEIGHT, 0, &value) == FcResultMatch) face->bold = value >= FC_WEIGHT_BOLD;
+    if (FcPatternGetInteger(match, FC_SLANT, 0, &value) == FcResultMatch) face->italic = value != FC_SLANT_ROMAN;
+  }
+  FcPatternDestroy(match);
+  return face;
+}
+
+FT_Library FreeTypeLibrary() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    return FT_Init_FreeType(&made) == 0 ? made : nullptr;
+  }();
+  return library;
+}
+
+}  // namespace platform::gdi

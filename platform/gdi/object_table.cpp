@@ -1,0 +1,55 @@
+#include "object_table.h"
+
+namespace platform::gdi {
+
+namespace {
+// Handle value: generation in the high 32 bits, slot index + 1 in the low 32 bits.
+uintptr_t Encode(uint32_t index, uint32_t generation) {
+  return (static_cast<uintptr_t>(generation) << 32) | (static_cast<uintptr_t>(index) + 1);
+}
+}  // namespace
+
+void* ObjectTable::Add(std::unique_ptr<GdiObject> object) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[index].object = std::move(object);
+  return reinterpret_cast<void*>(Encode(index, slots_[index].generation));
+}
+
+const ObjectTable::Slot* ObjectTable::SlotOf(const void* handle) const {
+  const auto value = reinterpret_cast<uintptr_t>(handle);
+  const uint64_t low = value & 0xFFFFFFFFu;
+  if (low == 0 || low > slots_.size()) return nullptr;
+  const Slot& slot = slots_[low - 1];
+  if (slot.object == nullptr || slot.generation != static_cast<uint32_t>(value >> 32)) return nullptr;
+  return &slot;
+}
+
+GdiObject* ObjectTable::Find(const void* handle) const {
+  const Slot* slot = SlotOf(handle);
+  return slot != nullptr ? slot->object.get() : nullptr;
+}
+
+bool ObjectTable::Remove(const void* handle) {
+  const Slot* found = SlotOf(handle);
+  if (found == nullptr) return false;
+  const auto index = static_cast<uint32_t>(found - slots_.data());
+  // Move the object out first: its destructor may touch the table.
+  std::unique_ptr<GdiObject> dying = std::move(slots_[index].object);
+  slots_[index].generation = slots_[index].generation == UINT32_MAX ? 1 : slots_[index].generation + 1;
+  freeSlots_.push_back(index);
+  return true;
+}
+
+ObjectTable& Objects() {
+  static ObjectTable* table = new ObjectTable;  // lives for the whole process
+  return *table;
+}
+
+}  // namespace platform::gdi

@@ -1,0 +1,15 @@
+// Window DCs for the rest of the platform (BeginPaint/EndPaint use the same pair as
+// GetDC/ReleaseDC): drawing goes into the window's client area and shows at once.
+#pragma once
+
+#include <windows.h>
+
+namespace platform::gdi {
+
+// Null window: the screen DC, a reference for compatible DCs that draws nowhere.
+// Null for a stale window.
+HDC OpenWindowDC(HWND window);
+// False unless hdc is a window DC of that window.
+bool CloseWindowDC(HWND window, HDC hdc);
+
+}  // namespace platform::gdi
