@@ -113,4 +113,16 @@ bool ReadWindowPixels(HWND window, WindowPixels* out) {
   return true;
 }
 
+bool ReadBackendWindowState(HWND window, BackendWindowState* out) {
+  BackendWindow* found = FindWindow(window);
+  if (!found || !out) return false;
+  Uint32 flags = SDL_GetWindowFlags(found->sdl);
+  out->visible = (flags & SDL_WINDOW_SHOWN) != 0;
+  out->decorated = found->decorated;
+  out->fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_GetWindowPosition(found->sdl, &out->x, &out->y);
+  SDL_GetWindowSize(found->sdl, &out->width, &out->height);
+  return true;
+}
+
 }  // namespace platform::testing

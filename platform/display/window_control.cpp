@@ -71,6 +71,7 @@ bool CreateBackendWindow(HWND window, const std::string& title, const WindowGeom
   if (!sdl) return false;
   BackendWindow* added = AddWindow(window);
   added->sdl = sdl;
+  added->decorated = geometry.decorated;
   ResizeSurface(added, geometry.width, geometry.height);
   if (!geometry.decorated && CoveredDisplay(geometry) >= 0) ConfigureBackendWindow(window, geometry);
   return true;
@@ -100,6 +101,7 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
   if (!geometry.decorated && CoveredDisplay(geometry) >= 0) {
     if (found->desktopFullscreen) return;
     found->desktopFullscreen = true;
+    found->decorated = false;
     RequestPosition(found, geometry.x, geometry.y);
     ExpectSize(found, geometry.width, geometry.height, false);
     SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -112,6 +114,7 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
     SDL_GetWindowSize(found->sdl, &width, &height);
     found->pendingSizes.push_back({width, height, false});
   }
+  found->decorated = geometry.decorated;
   SDL_SetWindowBordered(found->sdl, geometry.decorated ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(found->sdl, geometry.resizable ? SDL_TRUE : SDL_FALSE);
   RequestSize(found, geometry.width, geometry.height);

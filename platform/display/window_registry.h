@@ -31,6 +31,7 @@ struct BackendWindow {
   std::deque<PendingChange> pendingSizes;
   std::deque<PendingChange> pendingMoves;
   bool minimized = false;
+  bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
   bool focused = false;
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display

@@ -34,4 +34,17 @@ struct WindowPixels {
 };
 bool ReadWindowPixels(HWND window, WindowPixels* out);
 
+// The window as the backend has it (SDL's record, not platform/user's; decoration is what the
+// backend asked SDL for, since SDL's dummy driver keeps no record of it).
+struct BackendWindowState {
+  bool visible = false;
+  bool decorated = false;
+  bool fullscreen = false;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+bool ReadBackendWindowState(HWND window, BackendWindowState* out);
+
 }  // namespace platform::testing

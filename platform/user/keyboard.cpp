@@ -28,7 +28,9 @@ bool NoteKey(int vk, bool down) {
   if (down && !wasDown) {
     key.pressedSinceQuery = true;
     key.toggled = !key.toggled;
-    altAlone = vk == VK_MENU;
+    bool altKey = vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+    if (vk == VK_MENU) altAlone = true;
+    if (!altKey) altAlone = false;
   }
   key.down = down;
   return wasDown;

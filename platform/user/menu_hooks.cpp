@@ -34,8 +34,8 @@ HMENU WINAPI GetMenu(HWND hWnd) {
 BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu) {
   Window* window = LookUpWindow(hWnd);
   if (!window || !IsTopLevel(*window)) return FALSE;
-  window->menu = hMenu;
   SIZE before = ClientSize(*window);
+  window->menu = hMenu;
   platform::display::SetBackendClientTop(hWnd, ClientTop(*window));
   if (installed.menuChanged) installed.menuChanged(hWnd, hMenu);
   SendSizeIfChanged(hWnd, before);
