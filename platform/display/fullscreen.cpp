@@ -8,13 +8,29 @@
 namespace platform::display {
 namespace {
 
+// A move of the platform's own, which platform/user hears of as such.
+void MoveAnnounced(BackendWindow* window, int x, int y) {
+  int currentX = 0, currentY = 0;
+  SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
+  if (currentX == x && currentY == y) return;
+  window->pendingMoves.push_back({x, y, true});
+  SDL_SetWindowPosition(window->sdl, x, y);
+}
+
+// Back to the bounds the window had before; platform/user hears of the size as the program's own.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
   window->modeFullscreen = false;
   if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) return false;
+  const SDL_Rect& bounds = window->windowedBounds;
   int width = 0, height = 0;
   SDL_GetWindowSize(window->sdl, &width, &height);
-  window->pendingSizes.push_back({width, height, true});
+  if (width != bounds.w || height != bounds.h) {
+    window->pendingSizes.push_back({bounds.w, bounds.h, true});
+    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
+  }
+  MoveAnnounced(window, bounds.x, bounds.y);
+  ResizeSurface(window, bounds.w, bounds.h);
   return true;
 }
 
@@ -44,7 +60,11 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     found->desktopFullscreen = false;
     SDL_SetWindowFullscreen(found->sdl, 0);
   }
-  SDL_SetWindowPosition(found->sdl, bounds.left, bounds.top);
+  if (!found->modeFullscreen) {
+    SDL_GetWindowPosition(found->sdl, &found->windowedBounds.x, &found->windowedBounds.y);
+    SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
+  }
+  MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
   // The window takes the mode's size; platform/user hears of it as the program's own change.
   found->pendingSizes.push_back({chosen.w, chosen.h, true});
@@ -53,6 +73,7 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     return false;
   }
   found->modeFullscreen = true;
+  ResizeSurface(found, chosen.w, chosen.h);
   return true;
 }
 

@@ -95,7 +95,8 @@ bool SetCursorImage(HWND window, const uint32_t* argb, int width, int height, in
   if (!image) return false;
   SDL_Cursor* cursor = SDL_CreateColorCursor(image, hotX, hotY);
   SDL_FreeSurface(image);
-  if (!cursor) return false;
+  // The headless drivers have no pointer to draw: the image is accepted and shown nowhere.
+  if (!cursor) return IsHeadless();
   SDL_Cursor* previous = found->deviceCursor;
   found->deviceCursor = cursor;
   ApplyCursor();

@@ -35,6 +35,7 @@ struct BackendWindow {
   bool focused = false;
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display
+  SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
   // The client area as last presented, for the screenshot knob.

@@ -55,8 +55,10 @@ HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, voi
   std::unique_ptr<Bitmap> bitmap = Bitmap::Make(header.biWidth, static_cast<int>(std::min(AbsoluteHeight(header), 1ll << 30)), 32, header.biHeight < 0);
   if (bitmap == nullptr) return nullptr;
   bitmap->MarkDibSection();
-  if (ppvBits != nullptr) *ppvBits = bitmap->Bits();
-  return AddObject<HBITMAP>(std::move(bitmap));
+  void* bits = bitmap->Bits();
+  HBITMAP handle = AddObject<HBITMAP>(std::move(bitmap));
+  if (handle != nullptr && ppvBits != nullptr) *ppvBits = bits;
+  return handle;
 }
 
 // A bitmap in the DC's format: a memory DC's selected bitmap decides (monochrome for a fresh

@@ -3,10 +3,12 @@
 namespace platform::gdi {
 
 namespace {
-// Handle value: generation in the high 32 bits, slot index + 1 in the low 32 bits.
-uintptr_t Encode(uint32_t index, uint32_t generation) {
-  return (static_cast<uintptr_t>(generation) << 32) | (static_cast<uintptr_t>(index) + 1);
-}
+// Handle value: generation in bits 16 to 30, slot index + 1 in the low 16 bits. Handles fit in
+// 32 bits (GetClassLongA returns them whole) and are never below 0x10000 (resource ids).
+constexpr uint32_t kMaxSlots = 0xFFFF;
+constexpr uint32_t kMaxGeneration = 0x7FFF;
+
+uintptr_t Encode(uint32_t index, uint32_t generation) { return (uintptr_t{generation} << 16) | (index + 1); }
 }  // namespace
 
 void* ObjectTable::Add(std::unique_ptr<GdiObject> object) {
@@ -15,6 +17,7 @@ void* ObjectTable::Add(std::unique_ptr<GdiObject> object) {
     index = freeSlots_.back();
     freeSlots_.pop_back();
   } else {
+    if (slots_.size() >= kMaxSlots) return nullptr;  // the table is full: creation fails
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
   }
@@ -24,10 +27,10 @@ void* ObjectTable::Add(std::unique_ptr<GdiObject> object) {
 
 const ObjectTable::Slot* ObjectTable::SlotOf(const void* handle) const {
   const auto value = reinterpret_cast<uintptr_t>(handle);
-  const uint64_t low = value & 0xFFFFFFFFu;
-  if (low == 0 || low > slots_.size()) return nullptr;
+  const uintptr_t low = value & 0xFFFFu;
+  if ((value >> 31) != 0 || low == 0 || low > slots_.size()) return nullptr;
   const Slot& slot = slots_[low - 1];
-  if (slot.object == nullptr || slot.generation != static_cast<uint32_t>(value >> 32)) return nullptr;
+  if (slot.object == nullptr || slot.generation != (value >> 16)) return nullptr;
   return &slot;
 }
 
@@ -42,7 +45,7 @@ bool ObjectTable::Remove(const void* handle) {
   const auto index = static_cast<uint32_t>(found - slots_.data());
   // Move the object out first: its destructor may touch the table.
   std::unique_ptr<GdiObject> dying = std::move(slots_[index].object);
-  slots_[index].generation = slots_[index].generation == UINT32_MAX ? 1 : slots_[index].generation + 1;
+  slots_[index].generation = slots_[index].generation == kMaxGeneration ? 1 : slots_[index].generation + 1;
   freeSlots_.push_back(index);
   return true;
 }

@@ -47,7 +47,8 @@ BOOL WINAPI ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect,
   run.left = AlignedLeft(dc->textAlign, x, width);
   run.top = AlignedTop(dc->textAlign, y, font->Metrics());
   const bool opaqueRect = (options & ETO_OPAQUE) != 0 && lprect != nullptr;
-  run.fillBackground = dc->bkMode == OPAQUE || ((options & ETO_OPAQUE) != 0 && lprect == nullptr);
+  // The cell's background is the background mode's business; ETO_OPAQUE fills its rectangle.
+  run.fillBackground = dc->bkMode == OPAQUE;
   if ((options & ETO_CLIPPED) != 0 && lprect != nullptr) run.clip = *lprect;
 
   Canvas canvas(*dc);

@@ -79,20 +79,21 @@ bool PointerIndex(int index) {
   return index == GWLP_WNDPROC || index == GWLP_HINSTANCE || index == GWL_HWNDPARENT;
 }
 
+// The 32-bit forms take the non-pointer indices and extra bytes that hold a whole LONG.
+bool LongIndexUsable(Window* window, int index) {
+  if (PointerIndex(index) || (index >= 0 && !ExtraSlot(window, index, sizeof(LONG)))) {
+    SetLastError(ERROR_INVALID_INDEX);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
   Window* window = LookUpWindow(hWnd);
-  if (!window) return 0;
-  if (PointerIndex(nIndex)) {
-    SetLastError(ERROR_INVALID_INDEX);
-    return 0;
-  }
+  if (!window || !LongIndexUsable(window, nIndex)) return 0;
   if (nIndex >= 0) {
-    if (!ExtraSlot(window, nIndex, sizeof(LONG))) {
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-    }
     LONG value = 0;
     std::memcpy(&value, &window->extraBytes[static_cast<size_t>(nIndex)], sizeof value);
     return value;
@@ -102,16 +103,8 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   Window* window = LookUpWindow(hWnd);
-  if (!window) return 0;
-  if (PointerIndex(nIndex)) {
-    SetLastError(ERROR_INVALID_INDEX);
-    return 0;
-  }
+  if (!window || !LongIndexUsable(window, nIndex)) return 0;
   if (nIndex >= 0) {
-    if (!ExtraSlot(window, nIndex, sizeof(LONG))) {
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-    }
     LONG previous = 0;
     std::memcpy(&previous, &window->extraBytes[static_cast<size_t>(nIndex)], sizeof previous);
     std::memcpy(&window->extraBytes[static_cast<size_t>(nIndex)], &dwNewLong, sizeof dwNewLong);

@@ -73,3 +73,24 @@ TEST(StockObjects, WhiteBrushDescribesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handles must survive a trip through a 32-bit value (GetClassLongA returns the class cursor
+// as a DWORD) and never look like resource ids.
+TEST(Handles, FitInThirtyOneBitsAboveTheResourceIdRange) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBRUSH brush = CreateSolidBrush(0);
+  const void* handles[] = {dc, brush, GetStockObject(WHITE_BRUSH), GetStockObject(SYSTEM_FONT)};
+  for (const void* handle : handles) {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    EXPECT_GT(value, 0xFFFFu);
+    EXPECT_LT(value, uintptr_t{1} << 31);
+    EXPECT_NE(GetObjectType(reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(static_cast<DWORD>(value)))), 0u)
+        << "still names its object after a 32-bit round trip";
+  }
+  DeleteObject(brush);
+  DeleteDC(dc);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/display.h"
 #include "recording_window.h"
 #include "window_events.h"
 
@@ -78,4 +79,26 @@ TEST_F(WindowStyleTest, PointerIndicesHaveNo32BitForm) {
   EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&Procedure));
   EXPECT_EQ(reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(GetClassLongA(window, GCL_HCURSOR))),
             LoadCursorA(nullptr, IDC_ARROW));
+}
+
+TEST_F(WindowStyleTest, ModeFullscreenResizesTheWindowWithoutASizeMoveBracket) {
+  HWND window = Create();
+  DrainQueue();
+  log.clear();
+  ASSERT_TRUE(platform::display::SetWindowFullscreen(window, 0, nullptr));
+  DrainQueue();
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 1024);
+  EXPECT_EQ(client.bottom, 768);
+  ASSERT_TRUE(platform::display::SetWindowFullscreen(window, -1, nullptr));
+  DrainQueue();
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+  EXPECT_TRUE(Entries(WM_ENTERSIZEMOVE).empty());
+  auto sizes = Entries(WM_SIZE);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0].lParam, MAKELONG(1024, 768));
+  EXPECT_EQ(sizes[1].lParam, MAKELONG(320, 240));
 }

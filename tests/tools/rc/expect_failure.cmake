@@ -1,0 +1,12 @@
+# Runs rc on a broken script: it must fail, name the file and line, and write no output.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${RC} ${SCRIPT} -o ${OUT} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result EQUAL 0)
+  message(FATAL_ERROR "rc accepted a broken script")
+endif()
+if(NOT errors MATCHES "broken.rc:4: error: expected POPUP, MENUITEM or END, found 'MENUITME'")
+  message(FATAL_ERROR "unexpected message: ${errors}")
+endif()
+if(EXISTS ${OUT})
+  message(FATAL_ERROR "rc wrote output for a broken script")
+endif()
