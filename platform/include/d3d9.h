@@ -2,12 +2,7 @@
 // Direct3DCreate9 and the error codes.
 #pragma once
 
-// TODO(windows.h): include <windows.h> once it lands in main; until then the pieces it gathers.
-#include <windef.h>
-#include <winnt.h>   // LARGE_INTEGER
-#include <wingdi.h>  // PALETTEENTRY, RGNDATA
-#include <winerror.h>
-#include <unknwn.h>
+#include <windows.h>
 
 #include <d3d9types.h>
 #include <d3d9caps.h>

@@ -264,7 +264,7 @@ static_assert(std::is_same_v<decltype(&D3DXMatrixLookAtLH), D3DXMATRIX* (*)(D3DX
 static_assert(std::is_same_v<decltype(&DXTraceA), HRESULT (*)(const char*, DWORD, HRESULT, const char*, BOOL)>);
 static_assert(std::is_same_v<decltype(&DXGetErrorString9A), const char* (*)(HRESULT)>);
 
-// The calls of the system compile as written in the specification (never run here).
+// The calls the system makes compile as it writes them (never run here).
 [[maybe_unused]] void SystemCallShapes(IDirect3DDevice9* device, ID3DXEffect* effect, IDirect3DTexture9* texture,
                                        const D3DXMATRIX& wvp, const D3DXVECTOR4& eye) {
   device->Present(NULL, NULL, NULL, NULL);
