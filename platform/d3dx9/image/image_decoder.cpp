@@ -2,7 +2,7 @@
 
 #include <stb/stb_image.h>
 
-#include "complete_data.h"
+#include "file_checks.h"
 
 #include <climits>
 #include <cstdlib>
@@ -33,6 +33,7 @@ D3DFORMAT FileFormatPixels(int components) {
 
 HRESULT DecodeImage(const uint8_t* data, size_t size, UINT maxDimension, DecodedImage& decoded) {
   if (!data || size == 0 || size > INT_MAX) return D3DXERR_INVALIDDATA;
+  if (!PassesFileChecks(data, size, FileFormatOf(data, size))) return D3DXERR_INVALIDDATA;
   int width = 0, height = 0, components = 0;
   int length = static_cast<int>(size);
   if (!stbi_info_from_memory(data, length, &width, &height, &components)) return D3DXERR_INVALIDDATA;
@@ -41,7 +42,6 @@ HRESULT DecodeImage(const uint8_t* data, size_t size, UINT maxDimension, Decoded
   if (width <= 0 || height <= 0 || UINT(width) > maxDimension || UINT(height) > maxDimension ||
       uint64_t(width) * uint64_t(height) > kMaxImagePixels)
     return D3DXERR_INVALIDDATA;
-  if (!HoldsAllPixelData(data, size, FileFormatOf(data, size))) return D3DXERR_INVALIDDATA;
   int decodedWidth = 0, decodedHeight = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(data, length, &decodedWidth, &decodedHeight, &components, 4), stbi_image_free);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "test_images.h"
 
 namespace platform::d3dx9 {
@@ -83,6 +87,35 @@ TEST(ImageDecoder, RefusesBadFilesAsInvalidData) {
     DecodedImage decoded;
     EXPECT_EQ(DecodeImage(c.bytes.data(), c.bytes.size(), c.maxDimension, decoded), D3DXERR_INVALIDDATA) << c.what;
     EXPECT_TRUE(decoded.image.pixels.empty()) << c.what;
+  }
+}
+
+// A 3 x 2 uncompressed 24-bit TGA (bottom-up rows, B G R).
+std::vector<uint8_t> MakeTga() {
+  std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 24, 0};
+  for (int i = 0; i < 6; ++i) tga.insert(tga.end(), {uint8_t(i * 40), 10, 200});
+  return tga;
+}
+
+TEST(ImageDecoder, ReadsTgaAndRefusesOneCutShort) {
+  std::vector<uint8_t> tga = MakeTga();
+  DecodedImage decoded;
+  ASSERT_EQ(DecodeImage(tga.data(), tga.size(), 4096, decoded), S_OK);
+  EXPECT_EQ(decoded.info.ImageFileFormat, D3DXIFF_TGA);
+  EXPECT_EQ(PixelOf(decoded.image, 0, 1), (Rgba{200, 10, 0, 255})) << "first stored pixel: bottom left";
+  tga.resize(tga.size() - 1);
+  EXPECT_EQ(DecodeImage(tga.data(), tga.size(), 4096, decoded), D3DXERR_INVALIDDATA);
+}
+
+// Inputs found by fuzzing: JPEG Huffman tables declaring more than 256 codes, on which the
+// decoder itself would write past its tables. The first byte of a corpus file selects the request.
+TEST(ImageDecoder, RefusesJpegHuffmanTablesWithTooManyCodes) {
+  for (const char* name : {"jpeg-huffman-overflow", "jpeg-huffman-truncated-1", "jpeg-huffman-truncated-2"}) {
+    std::ifstream file(std::filesystem::path(RELIEF_IMAGE_CORPUS) / name, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(bytes.size(), 1u) << name;
+    DecodedImage decoded;
+    EXPECT_EQ(DecodeImage(bytes.data() + 1, bytes.size() - 1, 4096, decoded), D3DXERR_INVALIDDATA) << name;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "complete_data.h"
+#include "file_checks.h"
 
 #include <cstdlib>
 
@@ -49,11 +49,59 @@ bool TgaComplete(const uint8_t* data, size_t size) {
   return true;
 }
 
+uint32_t Read16BigEndian(const uint8_t* p) { return uint32_t(p[0]) << 8 | p[1]; }
+
+// Each table of a DHT segment: class and id, sixteen counts, then that many values. stb_image
+// reads a segment cut short by the end of the file as zeros, which declare no codes.
+bool HuffmanTablesFit(const uint8_t* segment, size_t length, size_t available) {
+  size_t at = 0;
+  while (at < length && at < available) {
+    if (length - at < 17) return false;
+    uint32_t codes = 0;
+    for (size_t i = 1; i <= 16 && at + i < available; ++i) codes += segment[at + i];
+    if (codes > 256 || length - at - 17 < codes) return false;
+    at += 17 + codes;
+  }
+  return true;
+}
+
+// Skips entropy-coded data to the next marker that is not a restart or a stuffed 0xFF.
+size_t SkipEntropyData(const uint8_t* data, size_t size, size_t at) {
+  while (at + 1 < size) {
+    if (data[at] == 0xFF && data[at + 1] != 0x00 && !(data[at + 1] >= 0xD0 && data[at + 1] <= 0xD7)) return at;
+    ++at;
+  }
+  return size;
+}
+
+bool JpegHuffmanTablesValid(const uint8_t* data, size_t size) {
+  size_t at = 2;
+  while (at + 1 < size) {
+    if (data[at] != 0xFF) {  // stb_image skips bytes between segments to the next 0xFF
+      ++at;
+      continue;
+    }
+    uint8_t marker = data[at + 1];
+    at += 2;
+    if (marker == 0xFF) { --at; continue; }  // fill byte
+    if (marker == 0xD9) return true;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+    if (at + 2 > size) return true;
+    size_t length = Read16BigEndian(data + at);
+    if (length < 2) return true;  // the decoder refuses it
+    if (marker == 0xC4 && !HuffmanTablesFit(data + at + 2, length - 2, size - at - 2)) return false;
+    at += length;
+    if (marker == 0xDA) at = SkipEntropyData(data, size, at);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool HoldsAllPixelData(const uint8_t* data, size_t size, D3DXIMAGE_FILEFORMAT format) {
+bool PassesFileChecks(const uint8_t* data, size_t size, D3DXIMAGE_FILEFORMAT format) {
   if (format == D3DXIFF_BMP) return BmpComplete(data, size);
   if (format == D3DXIFF_TGA) return TgaComplete(data, size);
+  if (format == D3DXIFF_JPG) return JpegHuffmanTablesValid(data, size);
   return true;
 }
 
