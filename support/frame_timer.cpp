@@ -59,10 +59,15 @@ double Apply(TimerOp op, Moment now, Moments<Moment>& m, Moment advanceStep, Ela
       }
       return 0.0;
     case TimerOp::Advance:
-      // Moves the stop moment without looking at the flag: on a running timer (no stop
-      // moment) it plants one a tenth of a second past zero, which freezes the reads until
-      // the next Start. Nothing in the system advances a running timer.
-      m.stop += advanceStep;
+      // With a stop moment the reads are frozen there: move it. Without one the reads follow
+      // the live clock: move the origins back instead, so running time and the next delta
+      // gain the same tenth either way.
+      if (m.stop != 0) {
+        m.stop += advanceStep;
+      } else {
+        m.base -= advanceStep;
+        m.deltaOrigin -= advanceStep;
+      }
       return 0.0;
     case TimerOp::ReadAbsolute:
       return elapsed(now);

@@ -34,4 +34,8 @@ int AttributeLocation(BYTE usage, BYTE usageIndex);
 // centres, top row first, depth 0 to 1).
 const char* PositionFixupGlsl();
 
+// The GL texture name of a texture of this runtime (GL_TEXTURE_2D); 0 for null, a foreign
+// texture, or one in the SYSTEMMEM or SCRATCH pool, which has no GL texture.
+unsigned TextureObject(IDirect3DBaseTexture9* texture);
+
 }  // namespace platform::d3d9

@@ -118,6 +118,17 @@ TEST_F(FrameTimerTest, AdvanceOnAStoppedTimerAddsATenth) {
   EXPECT_FLOAT_EQ(Run(TimerOp::ReadRunning), 1.1f) << "a later Start keeps the advance";
 }
 
+TEST_F(FrameTimerTest, AdvanceOnARunningTimerMovesTimeForwardAndKeepsRunning) {
+  Run(TimerOp::Start);
+  AdvanceSeconds(1.0);
+  Run(TimerOp::Advance);
+  EXPECT_FLOAT_EQ(Run(TimerOp::ReadRunning), 1.1f);
+  EXPECT_FLOAT_EQ(Run(TimerOp::ReadDelta), 1.1f);
+  AdvanceSeconds(0.5);
+  EXPECT_FLOAT_EQ(Run(TimerOp::ReadRunning), 1.6f) << "still running on the live clock";
+  EXPECT_FLOAT_EQ(Run(TimerOp::ReadDelta), 0.5f);
+}
+
 TEST_F(FrameTimerTest, ResetRestartsRunningTimeAndRuns) {
   Run(TimerOp::Start);
   AdvanceSeconds(3.0);

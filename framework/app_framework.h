@@ -1,0 +1,94 @@
+// The application framework's base class: it owns the window, the Direct3D object and the
+// device, the catalogue and the current choice, and the frame cycle. The application derives
+// from it and overrides the acceptance test, the eight scene steps and the message handler.
+#pragma once
+
+#include <windows.h>
+#include <d3d9.h>
+
+#include "device_enumerator.h"
+#include "device_settings.h"
+#include "vertex_processing_type.h"
+
+class AppFramework {
+ public:
+  // Sets the defaults below, becomes frameworkInstance and starts paused.
+  AppFramework();
+  AppFramework(const AppFramework&) = delete;
+  AppFramework& operator=(const AppFramework&) = delete;
+
+  // Virtual operations, in slot order. The acceptance test and the eight scene steps do
+  // nothing and succeed here.
+  virtual void ApplyWindowStyleForMode();
+  virtual void RefreshFrameStats();
+  // Success keeps the vertex processing (D3DCREATE_ flags) for the caps and back-buffer format.
+  virtual HRESULT AcceptDevice(const D3DCAPS9* caps, DWORD behaviorFlags, D3DFORMAT backBufferFormat);
+  virtual HRESULT InitScene();
+  virtual HRESULT CreateDeviceObjects();
+  virtual HRESULT RestoreVideoObjects();
+  virtual HRESULT UpdateFrame();
+  virtual HRESULT RenderFrame();
+  virtual HRESULT InvalidateVideoObjects();
+  virtual HRESULT DestroyDeviceObjects();
+  virtual HRESULT ShutdownScene();
+  virtual HRESULT CreateWindowAndDevice(HINSTANCE instance);
+  virtual int RunMessageLoop();
+  virtual LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  virtual void SetPaused(bool pause);
+  // Frees the catalogue; the device and the Direct3D object are released when the window closes.
+  virtual ~AppFramework() = default;
+
+  // Device settings and the initial choice.
+  // S_OK when a windowed or a fullscreen configuration exists, else FW_E_NO_COMPATIBLE_DEVICES.
+  HRESULT ChooseInitialSettings();
+  // Each fills its half of settings and selects it when it finds a configuration; a search
+  // that finds none changes nothing.
+  bool PickWindowedConfig(bool requireHal, bool requireRef);
+  bool PickFullscreenConfig(bool requireHal, bool requireRef);
+  // Fills presentParams from settings, sized by isWindowed.
+  void BuildPresentParameters();
+
+  // Fields, in declaration order.
+  DeviceEnumerator enumerator;
+  DeviceSettings settings;
+  bool isWindowed = true;
+  bool isActive = false;
+  bool isDeviceLost = false;
+  bool isMinimized = false;
+  bool isMaximized = false;
+  bool suppressSizeChange = false;
+  bool objectsCreated = false;
+  bool objectsRestored = false;
+  bool animating = true;
+  bool stepOnce = false;
+  D3DPRESENT_PARAMETERS presentParams = {};
+  HWND mainWindow = nullptr;
+  HWND focusWindow = nullptr;
+  HMENU savedMenu = nullptr;
+  IDirect3D9* direct3d = nullptr;
+  IDirect3DDevice9* device = nullptr;
+  D3DCAPS9 deviceCaps = {};
+  D3DSURFACE_DESC backBufferDesc = {};
+  DWORD behaviorFlags = 0;
+  DWORD windowStyle = 0;
+  RECT windowRect = {};
+  RECT clientRect = {};
+  float appTime = 0.0f;
+  float elapsedTime = 0.0f;
+  float framesPerSecond = 0.0f;
+  char deviceStatsText[90] = {};
+  char frameStatsText[90] = {};
+  const char* windowTitle = "D3D9 Application";
+  DWORD initialWidth = 400;
+  DWORD initialHeight = 300;
+  bool showCursorFullscreen = false;
+  bool clipCursorFullscreen = false;
+  bool startFullscreen = false;
+};
+
+// The one framework object; set by its constructor.
+extern AppFramework* frameworkInstance;
+
+// The enumerator's acceptance function: asks frameworkInstance's AcceptDevice with the
+// creation flags of `kind` and accepts on a success code.
+bool AcceptDeviceCallback(const D3DCAPS9* caps, VertexProcessingType kind, D3DFORMAT backBufferFormat);

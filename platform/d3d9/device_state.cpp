@@ -1,0 +1,45 @@
+#include "device_state.h"
+
+namespace platform::d3d9 {
+
+int TransformSlot(D3DTRANSFORMSTATETYPE state) {
+  if (state == D3DTS_VIEW) return 0;
+  if (state == D3DTS_PROJECTION) return 1;
+  if (state >= D3DTS_TEXTURE0 && state <= D3DTS_TEXTURE7) return 2 + (state - D3DTS_TEXTURE0);
+  if (state == D3DTS_WORLD) return 10;
+  return -1;
+}
+
+void DeviceState::SetDefaults(UINT width, UINT height, bool autoDepthStencil) {
+  for (DWORD s = 0; s < kRenderStateCount; ++s) renderStates[s] = DefaultRenderState(s, autoDepthStencil);
+  for (DWORD stage = 0; stage < kStageCount; ++stage)
+    for (DWORD t = 0; t < kStageStateCount; ++t) stageStates[stage][t] = DefaultStageState(stage, t);
+  for (auto& sampler : samplerStates)
+    for (DWORD t = 0; t < kSamplerStateCount; ++t) sampler[t] = DefaultSamplerState(t);
+  for (auto& texture : textures) texture.Clear();
+  fvf = 0;
+  declaration.Clear();
+  for (auto& stream : streams) stream = StreamSource{};
+  indices.Clear();
+  viewport = {0, 0, width, height, 0.0f, 1.0f};
+  scissorRect = {0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
+  for (auto& m : transforms) {
+    m = {};
+    m._11 = m._22 = m._33 = m._44 = 1.0f;
+  }
+  material = {};
+}
+
+void StateMask::SetAll() {
+  for (DWORD s = 0; s < kRenderStateCount; ++s) renderStates[s] = IsRenderState(s);
+  for (auto& stage : stageStates)
+    for (DWORD t = 0; t < kStageStateCount; ++t) stage[t] = IsStageState(t);
+  for (auto& sampler : samplerStates)
+    for (DWORD t = 0; t < kSamplerStateCount; ++t) sampler[t] = IsSamplerState(t);
+  textures.set();
+  streams.set();
+  transforms.set();
+  vertexLayout = indices = viewport = scissorRect = material = true;
+}
+
+}  // namespace platform::d3d9

@@ -1,0 +1,64 @@
+// Everything Direct3D was told through the Set* methods, and which parts of it a state block
+// records.
+#pragma once
+
+#include <d3d9.h>
+
+#include <bitset>
+
+#include "device_object.h"
+#include "render_state_defaults.h"
+#include "vertex_layout.h"
+
+namespace platform::d3d9 {
+
+class Texture;
+class VertexBuffer;
+class IndexBuffer;
+class VertexDeclaration;
+
+// Transforms kept: view, projection, the eight texture transforms, world.
+constexpr int kTransformCount = 11;
+int TransformSlot(D3DTRANSFORMSTATETYPE state);  // -1 for a transform this runtime does not keep
+
+struct StreamSource {
+  Binding<VertexBuffer> buffer;
+  UINT offset = 0;
+  UINT stride = 0;
+};
+
+struct DeviceState {
+  DWORD renderStates[kRenderStateCount] = {};
+  DWORD stageStates[kStageCount][kStageStateCount] = {};
+  DWORD samplerStates[kSamplerCount][kSamplerStateCount] = {};
+  Binding<Texture> textures[kSamplerCount];
+  DWORD fvf = 0;
+  Binding<VertexDeclaration> declaration;
+  StreamSource streams[kStreamCount];
+  Binding<IndexBuffer> indices;
+  D3DVIEWPORT9 viewport = {};
+  RECT scissorRect = {};
+  D3DMATRIX transforms[kTransformCount] = {};
+  D3DMATERIAL9 material = {};
+
+  // Every state at its documented default for a back buffer of this size.
+  void SetDefaults(UINT width, UINT height, bool autoDepthStencil);
+};
+
+struct StateMask {
+  std::bitset<kRenderStateCount> renderStates;
+  std::bitset<kStageStateCount> stageStates[kStageCount];
+  std::bitset<kSamplerStateCount> samplerStates[kSamplerCount];
+  std::bitset<kSamplerCount> textures;
+  std::bitset<kStreamCount> streams;
+  std::bitset<kTransformCount> transforms;
+  bool vertexLayout = false;  // FVF and declaration together: setting one replaces the other
+  bool indices = false;
+  bool viewport = false;
+  bool scissorRect = false;
+  bool material = false;
+
+  void SetAll();
+};
+
+}  // namespace platform::d3d9

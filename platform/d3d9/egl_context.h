@@ -1,0 +1,32 @@
+// An OpenGL 3.3 core context on a headless EGL display; rendering goes into framebuffer objects.
+#pragma once
+
+#include "gl.h"
+
+#include <memory>
+
+namespace platform::d3d9 {
+
+enum class GlDisplayKind {
+  Default,   // the platform's default display: a GPU where there is one, else Mesa's software driver
+  Software,  // Mesa's software device, chosen explicitly
+};
+
+class EglContext {
+ public:
+  // Null when the display or a 3.3 core context cannot be made.
+  static std::unique_ptr<EglContext> Create(GlDisplayKind kind);
+  ~EglContext();
+  EglContext(const EglContext&) = delete;
+  EglContext& operator=(const EglContext&) = delete;
+
+  // Makes this context current unless it already is.
+  void MakeCurrent();
+
+ private:
+  EglContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
+  EGLDisplay display_;
+  EGLContext context_;
+};
+
+}  // namespace platform::d3d9

@@ -1,0 +1,48 @@
+// Surfaces: the device's back buffer (lockable when the device was asked for it) and
+// off-screen plain surfaces, which live in system memory.
+#pragma once
+
+#include <d3d9.h>
+
+#include <vector>
+
+#include "device_object.h"
+#include "resource_methods.h"
+#include "formats.h"
+
+namespace platform::d3d9 {
+
+class Surface final : public IDirect3DSurface9, public DeviceObject {
+ public:
+  static Surface* CreateBackBuffer(Device* device);
+  static Surface* CreatePlain(Device* device, UINT width, UINT height, const ColorFormatInfo& format, D3DPOOL pool);
+  static Surface* FromInterface(const IDirect3DSurface9* surface);
+
+  // The pixels of a plain surface; null for the back buffer.
+  const BYTE* Bits() const { return isBackBuffer_ ? nullptr : bits_.data(); }
+  const D3DSURFACE_DESC& Desc() const { return desc_; }
+  UINT Pitch() const { return pitch_; }
+
+  STDMETHOD(QueryInterface)(REFIID riid, void** object) override;
+  PLATFORM_D3D9_RESOURCE_METHODS(D3DRTYPE_SURFACE)
+  STDMETHOD(GetContainer)(REFIID, void** container) override;
+  STDMETHOD(GetDesc)(D3DSURFACE_DESC* desc) override;
+  STDMETHOD(LockRect)(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+  STDMETHOD(UnlockRect)() override;
+  STDMETHOD(GetDC)(HDC*) override { return D3DERR_INVALIDCALL; }
+  STDMETHOD(ReleaseDC)(HDC) override { return D3DERR_INVALIDCALL; }
+
+ private:
+  Surface(Device* device, bool isBackBuffer, const D3DSURFACE_DESC& desc, UINT bytesPerPixel);
+  ~Surface() override;
+
+  bool isBackBuffer_;
+  D3DSURFACE_DESC desc_;
+  UINT bytesPerPixel_;
+  UINT pitch_;
+  std::vector<BYTE> bits_;
+  bool locked_ = false;
+  bool readOnly_ = false;
+};
+
+}  // namespace platform::d3d9

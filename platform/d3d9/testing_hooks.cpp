@@ -1,0 +1,13 @@
+#include "d3d9_testing.h"
+#include "device.h"
+
+namespace platform::d3d9::testing {
+
+bool HoldDeviceLost(IDirect3DDevice9* device, bool lost) {
+  Device* ours = Device::FromInterface(device);
+  if (!ours) return false;
+  ours->SetLostByTest(lost);
+  return true;
+}
+
+}  // namespace platform::d3d9::testing

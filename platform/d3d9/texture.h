@@ -1,0 +1,62 @@
+// A 2-D texture: a system-memory copy of every level (what LockRect hands out and what survives
+// a reset) and, outside the SYSTEMMEM and SCRATCH pools, a GL texture that unlocking updates.
+#pragma once
+
+#include <d3d9.h>
+
+#include <vector>
+
+#include "device_object.h"
+#include "resource_methods.h"
+#include "formats.h"
+#include "gl.h"
+
+namespace platform::d3d9 {
+
+class Texture final : public IDirect3DTexture9, public DeviceObject {
+ public:
+  // Arguments validated by the device.
+  static HRESULT Create(Device* device, UINT width, UINT height, UINT levels, DWORD usage,
+                        const ColorFormatInfo& format, D3DPOOL pool, Texture** result);
+  static Texture* FromInterface(const IDirect3DBaseTexture9* texture);
+
+  GLuint GlTexture() const { return glTexture_; }
+  D3DPOOL Pool() const { return pool_; }
+  bool IsX8() const { return format_.alphaIsOne; }
+
+  STDMETHOD(QueryInterface)(REFIID riid, void** object) override;
+  PLATFORM_D3D9_RESOURCE_METHODS(D3DRTYPE_TEXTURE)
+  STDMETHOD_(DWORD, SetLOD)(DWORD) override { return 0; }
+  STDMETHOD_(DWORD, GetLOD)() override { return 0; }
+  STDMETHOD_(DWORD, GetLevelCount)() override { return static_cast<DWORD>(levels_.size()); }
+  STDMETHOD(SetAutoGenFilterType)(D3DTEXTUREFILTERTYPE) override { return D3DERR_INVALIDCALL; }
+  STDMETHOD_(D3DTEXTUREFILTERTYPE, GetAutoGenFilterType)() override { return D3DTEXF_NONE; }
+  STDMETHOD_(void, GenerateMipSubLevels)() override {}
+  STDMETHOD(GetLevelDesc)(UINT level, D3DSURFACE_DESC* desc) override;
+  STDMETHOD(GetSurfaceLevel)(UINT, IDirect3DSurface9**) override { return D3DERR_INVALIDCALL; }
+  STDMETHOD(LockRect)(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+  STDMETHOD(UnlockRect)(UINT level) override;
+  STDMETHOD(AddDirtyRect)(const RECT*) override { return D3D_OK; }
+
+ private:
+  struct Level {
+    UINT width, height, pitch;
+    std::vector<BYTE> bits;
+    bool locked = false;
+    bool readOnly = false;
+  };
+  Texture(Device* device, DWORD usage, const ColorFormatInfo& format, D3DPOOL pool);
+  ~Texture() override;
+  HRESULT Upload(UINT level);
+
+  DWORD usage_;
+  ColorFormatInfo format_;
+  D3DPOOL pool_;
+  std::vector<Level> levels_;
+  GLuint glTexture_ = 0;
+};
+
+// Full chain length for a size: 1 + floor(log2(max(width, height))).
+UINT FullLevelCount(UINT width, UINT height);
+
+}  // namespace platform::d3d9

@@ -1,0 +1,71 @@
+// Displays and their modes, as SDL reports them.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "backend.h"
+#include "display.h"
+#include "video.h"
+
+namespace platform::display {
+namespace {
+
+bool ValidDisplay(int display) {
+  return EnsureVideo() && display >= 0 && display < SDL_GetNumVideoDisplays();
+}
+
+DisplayMode FromSdl(const SDL_DisplayMode& sdl) {
+  DisplayMode mode;
+  mode.width = sdl.w;
+  mode.height = sdl.h;
+  mode.refreshRate = sdl.refresh_rate;
+  mode.bitsPerPixel = SDL_BITSPERPIXEL(sdl.format) == 16 ? 16 : 32;
+  return mode;
+}
+
+bool SameMode(const DisplayMode& a, const DisplayMode& b) {
+  return a.width == b.width && a.height == b.height && a.refreshRate == b.refreshRate &&
+         a.bitsPerPixel == b.bitsPerPixel;
+}
+
+}  // namespace
+
+int DisplayCount() { return EnsureVideo() ? std::max(SDL_GetNumVideoDisplays(), 0) : 0; }
+
+std::string DisplayName(int display) {
+  if (!ValidDisplay(display)) return {};
+  const char* name = SDL_GetDisplayName(display);
+  return name ? name : "";
+}
+
+std::vector<DisplayMode> DisplayModes(int display) {
+  std::vector<DisplayMode> modes;
+  if (!ValidDisplay(display)) return modes;
+  int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode sdl{};
+    if (SDL_GetDisplayMode(display, i, &sdl) != 0 || sdl.w <= 0 || sdl.h <= 0) continue;
+    DisplayMode mode = FromSdl(sdl);
+    // SDL lists a mode once per pixel format; Direct3D sees one per depth.
+    bool seen = std::any_of(modes.begin(), modes.end(),
+                            [&](const DisplayMode& m) { return SameMode(m, mode); });
+    if (!seen) modes.push_back(mode);
+  }
+  return modes;
+}
+
+bool CurrentDisplayMode(int display, DisplayMode* mode) {
+  SDL_DisplayMode sdl{};
+  if (!mode || !ValidDisplay(display) || SDL_GetDesktopDisplayMode(display, &sdl) != 0) return false;
+  *mode = FromSdl(sdl);
+  return true;
+}
+
+bool DisplayBounds(int display, RECT* bounds) {
+  SDL_Rect rect{};
+  if (!bounds || !ValidDisplay(display) || SDL_GetDisplayBounds(display, &rect) != 0) return false;
+  *bounds = RECT{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+  return true;
+}
+
+}  // namespace platform::display

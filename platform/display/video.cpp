@@ -1,0 +1,54 @@
+// Starting SDL's video: the dummy driver when asked for, when there is no display server, or
+// when the default driver fails; otherwise SDL's own choice (x11, wayland).
+#include "video.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "display.h"
+#include "knobs.h"
+
+namespace platform::display {
+namespace {
+
+bool started = false;
+bool headless = false;
+
+bool HasDisplayServer() {
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+bool StartVideo(const char* driver) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Window surfaces are plain memory: no GL context of SDL's beside Direct3D's EGL one.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* current = SDL_GetCurrentVideoDriver();
+  headless = current && (std::strcmp(current, "dummy") == 0 || std::strcmp(current, "offscreen") == 0);
+  return true;
+}
+
+}  // namespace
+
+bool EnsureVideo() {
+  if (started) return true;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  bool wantHeadless = HeadlessRequested() || (!chosen && !HasDisplayServer());
+  if (wantHeadless) {
+    started = StartVideo("dummy");
+  } else {
+    started = StartVideo(nullptr) || StartVideo("dummy");
+  }
+  return started;
+}
+
+bool IsHeadless() {
+  EnsureVideo();
+  return headless;
+}
+
+}  // namespace platform::display

@@ -1,0 +1,199 @@
+// Creating, placing, decorating, showing and focusing backend windows.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backend.h"
+#include "display.h"
+#include "knobs.h"
+#include "screenshot.h"
+#include "video.h"
+#include "window_registry.h"
+
+namespace platform::display {
+namespace {
+
+// The display whose whole area the geometry covers, or -1.
+int CoveredDisplay(const WindowGeometry& geometry) {
+  for (int display = 0; display < DisplayCount(); ++display) {
+    RECT bounds{};
+    if (DisplayBounds(display, &bounds) && bounds.left == geometry.x && bounds.top == geometry.y &&
+        bounds.right - bounds.left == geometry.width && bounds.bottom - bounds.top == geometry.height) {
+      return display;
+    }
+  }
+  return -1;
+}
+
+void ExpectSize(BackendWindow* window, int width, int height, bool announce) {
+  int current = 0, currentHeight = 0;
+  SDL_GetWindowSize(window->sdl, &current, &currentHeight);
+  if (current == width && currentHeight == height) return;
+  window->pendingSizes.push_back({width, height, announce});
+}
+
+void RequestSize(BackendWindow* window, int width, int height) {
+  if (width < 1 || height < 1) return;  // SDL windows are at least one pixel; the surface may be empty
+  int current = 0, currentHeight = 0;
+  SDL_GetWindowSize(window->sdl, &current, &currentHeight);
+  if (current == width && currentHeight == height) return;
+  window->pendingSizes.push_back({width, height, false});
+  SDL_SetWindowSize(window->sdl, width, height);
+}
+
+void RequestPosition(BackendWindow* window, int x, int y) {
+  int currentX = 0, currentY = 0;
+  SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
+  if (currentX == x && currentY == y) return;
+  window->pendingMoves.push_back({x, y, false});
+  SDL_SetWindowPosition(window->sdl, x, y);
+}
+
+void WriteScreenshotIfAsked(const BackendWindow& window) {
+  std::string path = ScreenshotPath();
+  if (path.empty() || window.lastFrame.empty()) return;
+  if (!WritePng(path, window.lastFrame, window.lastFrameWidth, window.lastFrameHeight)) {
+    std::fprintf(stderr, "platform: cannot write the screenshot %s\n", path.c_str());
+  }
+}
+
+}  // namespace
+
+bool CreateBackendWindow(HWND window, const std::string& title, const WindowGeometry& geometry,
+                         bool visible) {
+  if (!window || FindWindow(window) || !EnsureVideo()) return false;
+  Uint32 flags = visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (!geometry.decorated) flags |= SDL_WINDOW_BORDERLESS;
+  if (geometry.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, std::max(geometry.width, 1),
+                                     std::max(geometry.height, 1), flags);
+  if (!sdl) return false;
+  BackendWindow* added = AddWindow(window);
+  added->sdl = sdl;
+  added->decorated = geometry.decorated;
+  ResizeSurface(added, geometry.width, geometry.height);
+  if (!geometry.decorated && CoveredDisplay(geometry) >= 0) ConfigureBackendWindow(window, geometry);
+  return true;
+}
+
+void DestroyBackendWindow(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  if (found == MainWindow()) WriteScreenshotIfAsked(*found);
+  if (found->deviceCursor) {
+    if (found->deviceCursorShown) SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(found->deviceCursor);
+  }
+  SDL_DestroyWindow(found->sdl);
+  RemoveWindow(window);
+}
+
+void SetBackendWindowTitle(HWND window, const std::string& title) {
+  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowTitle(found->sdl, title.c_str());
+}
+
+void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  ResizeSurface(found, geometry.width, geometry.height);
+  if (found->modeFullscreen) return;  // the display mode holds the window until it is released
+  if (!geometry.decorated && CoveredDisplay(geometry) >= 0) {
+    if (found->desktopFullscreen) return;
+    found->desktopFullscreen = true;
+    found->decorated = false;
+    RequestPosition(found, geometry.x, geometry.y);
+    ExpectSize(found, geometry.width, geometry.height, false);
+    SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (found->desktopFullscreen) {
+    found->desktopFullscreen = false;
+    SDL_SetWindowFullscreen(found->sdl, 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(found->sdl, &width, &height);
+    found->pendingSizes.push_back({width, height, false});
+  }
+  found->decorated = geometry.decorated;
+  SDL_SetWindowBordered(found->sdl, geometry.decorated ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowResizable(found->sdl, geometry.resizable ? SDL_TRUE : SDL_FALSE);
+  RequestSize(found, geometry.width, geometry.height);
+  RequestPosition(found, geometry.x, geometry.y);
+}
+
+void ShowBackendWindow(HWND window, bool show) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  if (show) {
+    SDL_ShowWindow(found->sdl);
+    ShowSurface(found);
+  } else {
+    SDL_HideWindow(found->sdl);
+    found->focused = false;
+  }
+}
+
+void MinimizeBackendWindow(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  found->minimized = true;
+  SDL_MinimizeWindow(found->sdl);
+}
+
+void MaximizeBackendWindow(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  found->minimized = false;
+  SDL_MaximizeWindow(found->sdl);
+}
+
+void RestoreBackendWindow(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  found->minimized = false;
+  SDL_RestoreWindow(found->sdl);
+}
+
+void FocusBackendWindow(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  if (!found) return;
+  for (BackendWindow* other : AllWindows()) other->focused = other == found;
+  SDL_RaiseWindow(found->sdl);
+}
+
+void SetBackendAlwaysOnTop(HWND window, bool onTop) {
+  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowAlwaysOnTop(found->sdl, onTop ? SDL_TRUE : SDL_FALSE);
+}
+
+void SetBackendClientTop(HWND window, int rows) {
+  if (BackendWindow* found = FindWindow(window)) found->clientTop = std::max(rows, 0);
+}
+
+void SetBackendMinimumSize(HWND window, int width, int height) {
+  if (BackendWindow* found = FindWindow(window)) {
+    SDL_SetWindowMinimumSize(found->sdl, std::max(width, 1), std::max(height, 1));
+  }
+}
+
+bool SetBackendWindowIcon(HWND window, const uint32_t* argb, int width, int height) {
+  BackendWindow* found = FindWindow(window);
+  if (!found || !argb || width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return false;
+  SDL_SetWindowIcon(found->sdl, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+bool IsWindowMinimized(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  return found && found->minimized;
+}
+
+bool WindowHasFocus(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  return found && found->focused;
+}
+
+}  // namespace platform::display

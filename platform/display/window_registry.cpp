@@ -1,0 +1,86 @@
+// The table of backend windows and their surfaces.
+#include "window_registry.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace platform::display {
+namespace {
+
+std::map<HWND, std::unique_ptr<BackendWindow>>& Windows() {
+  static std::map<HWND, std::unique_ptr<BackendWindow>> windows;
+  return windows;
+}
+
+uint64_t nextCreationOrder = 1;
+
+}  // namespace
+
+BackendWindow* FindWindow(HWND window) {
+  auto found = Windows().find(window);
+  return found == Windows().end() ? nullptr : found->second.get();
+}
+
+BackendWindow* FindWindowBySdlId(uint32_t id) {
+  for (auto& [handle, window] : Windows()) {
+    if (window->sdl && SDL_GetWindowID(window->sdl) == id) return window.get();
+  }
+  return nullptr;
+}
+
+BackendWindow* AddWindow(HWND window) {
+  auto entry = std::make_unique<BackendWindow>();
+  entry->handle = window;
+  entry->creationOrder = nextCreationOrder++;
+  BackendWindow* added = entry.get();
+  Windows()[window] = std::move(entry);
+  return added;
+}
+
+void RemoveWindow(HWND window) { Windows().erase(window); }
+
+BackendWindow* MainWindow() {
+  BackendWindow* earliest = nullptr;
+  for (auto& [handle, window] : Windows()) {
+    if (!earliest || window->creationOrder < earliest->creationOrder) earliest = window.get();
+  }
+  return earliest;
+}
+
+std::vector<BackendWindow*> AllWindows() {
+  std::vector<BackendWindow*> all;
+  for (auto& [handle, window] : Windows()) all.push_back(window.get());
+  return all;
+}
+
+void ResizeSurface(BackendWindow* window, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == window->width && height == window->height) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x00FFFFFFu);
+  int keepWidth = std::min(width, window->width);
+  int keepHeight = std::min(height, window->height);
+  for (int y = 0; y < keepHeight; ++y) {
+    std::copy_n(window->pixels.begin() + static_cast<ptrdiff_t>(y) * window->width, keepWidth,
+                pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+  }
+  window->pixels = std::move(pixels);
+  window->width = width;
+  window->height = height;
+}
+
+void ShowSurface(BackendWindow* window) {
+  if (!window->sdl || window->width == 0 || window->height == 0) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
+  if (!target) return;
+  int width = std::min(window->width, target->w);
+  int height = std::min(window->height, target->h);
+  if (SDL_LockSurface(target) != 0) return;
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, window->pixels.data(), window->width * 4,
+                    target->format->format, target->pixels, target->pitch);
+  SDL_UnlockSurface(target);
+  SDL_UpdateWindowSurface(window->sdl);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,13 @@
+// Test-only hooks into the Direct3D 9 runtime; never included by the system.
+#pragma once
+
+#include <d3d9.h>
+
+namespace platform::d3d9::testing {
+
+// Holds a device lost (TestCooperativeLevel answers D3DERR_DEVICELOST, Present too) until
+// released with false; then it answers D3DERR_DEVICENOTRESET until a Reset succeeds.
+// False when `device` is not a live device of this runtime.
+bool HoldDeviceLost(IDirect3DDevice9* device, bool lost);
+
+}  // namespace platform::d3d9::testing

@@ -1,0 +1,14 @@
+// The thread's message queue: posted messages, the quit flag, pending paints, and the pump
+// that turns backend events into messages.
+#pragma once
+
+#include <windows.h>
+
+namespace platform::user {
+
+void PostToQueue(const MSG& message);
+// Puts the message at the head of the queue (TranslateMessage's characters come next).
+void PostToQueueFront(const MSG& message);
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace platform::user

@@ -1,0 +1,39 @@
+// The size-move bracket, timed on the kernel's millisecond clock.
+#include "size_move.h"
+
+#include <mmsystem.h>
+
+namespace platform::user {
+namespace {
+
+HWND bracketWindow = nullptr;
+DWORD lastChange = 0;
+
+void CloseBracket() {
+  HWND window = bracketWindow;
+  bracketWindow = nullptr;
+  if (IsWindow(window)) SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+}
+
+}  // namespace
+
+void NoteInteractiveChange(HWND window) {
+  lastChange = timeGetTime();
+  if (bracketWindow == window) return;
+  if (bracketWindow) CloseBracket();
+  bracketWindow = window;
+  lastChange = timeGetTime();
+  SendMessageA(window, WM_ENTERSIZEMOVE, 0, 0);
+}
+
+void CloseQuietSizeMove() {
+  if (bracketWindow && timeGetTime() - lastChange >= kSizeMoveQuietMilliseconds) CloseBracket();
+}
+
+int MillisecondsUntilQuiet() {
+  if (!bracketWindow) return -1;
+  DWORD elapsed = timeGetTime() - lastChange;
+  return elapsed >= kSizeMoveQuietMilliseconds ? 0 : static_cast<int>(kSizeMoveQuietMilliseconds - elapsed);
+}
+
+}  // namespace platform::user

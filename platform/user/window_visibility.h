@@ -1,0 +1,15 @@
+// Showing and hiding windows, minimising, maximising and restoring them.
+#pragma once
+
+#include <windows.h>
+
+#include "window_table.h"
+
+namespace platform::user {
+
+// Shows or hides the window (WS_VISIBLE, the backend window, activation, a pending paint).
+void SetVisible(HWND window, bool visible, bool activate);
+// Takes the window to a show state and sends WM_SIZE when the state changed.
+void ChangeShowState(HWND window, ShowState state, bool tellBackend);
+
+}  // namespace platform::user

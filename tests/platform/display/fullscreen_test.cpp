@@ -1,0 +1,55 @@
+// Fullscreen in a display mode, and back.
+#include <gtest/gtest.h>
+
+#include "backend_window_test.h"
+#include "window_events.h"
+
+using namespace platform::display;
+
+class FullscreenTest : public BackendWindowTest {};
+
+TEST_F(FullscreenTest, FullscreenTakesTheModeSizeAndAnnouncesItAsTheProgramsOwn) {
+  DrainEvents();
+  DisplayMode mode;
+  mode.width = 1024;
+  mode.height = 768;
+  ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
+  platform::testing::BackendWindowState state;
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_TRUE(state.fullscreen);
+  EXPECT_EQ(state.width, 1024);
+  EXPECT_EQ(state.height, 768);
+
+  bool announced = false;
+  Event event;
+  while (PollEvent(&event)) {
+    if (event.kind == EventKind::Resized && event.width == 1024 && event.height == 768) {
+      announced = true;
+      EXPECT_FALSE(event.interactive);
+    }
+  }
+  EXPECT_TRUE(announced);
+
+  ASSERT_TRUE(SetWindowFullscreen(window, -1, nullptr));
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_FALSE(state.fullscreen);
+  EXPECT_EQ(state.width, 200);
+  EXPECT_EQ(state.height, 120);
+}
+
+TEST_F(FullscreenTest, ANullModeMeansTheDesktopMode) {
+  ASSERT_TRUE(SetWindowFullscreen(window, 0, nullptr));
+  platform::testing::BackendWindowState state;
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_TRUE(state.fullscreen);
+  EXPECT_EQ(state.width, 1024);
+}
+
+TEST_F(FullscreenTest, AMissingDisplayOrWindowIsRefused) {
+  EXPECT_FALSE(SetWindowFullscreen(window, 3, nullptr));
+  EXPECT_FALSE(SetWindowFullscreen(window, -2, nullptr));
+  EXPECT_FALSE(SetWindowFullscreen(stale, 0, nullptr));
+  platform::testing::BackendWindowState state;
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_FALSE(state.fullscreen);
+}

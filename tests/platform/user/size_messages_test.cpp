@@ -1,0 +1,156 @@
+// Size messages: minimise, maximise, restore, and the size-move bracket around a drag.
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fake_clock.h"
+#include "recording_window.h"
+#include "display/display.h"
+#include "window_events.h"
+
+using ::testing::ElementsAre;
+using namespace platform::testing;
+
+class SizeMessagesTest : public RecordingWindowTest {
+ protected:
+  void SetUp() override {
+    RecordingWindowTest::SetUp();
+    InstallFakeClock(&clock);
+    window = Create();
+    DrainQueue();
+    log.clear();
+  }
+  void TearDown() override {
+    RecordingWindowTest::TearDown();
+    InstallFakeClock(nullptr);
+  }
+
+  std::vector<WPARAM> SizeKinds() {
+    std::vector<WPARAM> kinds;
+    for (const Recorded& entry : Entries(WM_SIZE)) kinds.push_back(entry.wParam);
+    return kinds;
+  }
+
+  FakeClock clock;
+  HWND window = nullptr;
+};
+
+TEST_F(SizeMessagesTest, UserMinimiseRestoreAndMaximiseGiveTheirSizeKinds) {
+  ASSERT_TRUE(InjectMinimize(window));
+  DrainQueue();
+  EXPECT_TRUE(IsIconic(window));
+  ASSERT_TRUE(InjectRestore(window));
+  DrainQueue();
+  EXPECT_FALSE(IsIconic(window));
+  ASSERT_TRUE(InjectMaximize(window));
+  DrainQueue();
+  EXPECT_TRUE(IsZoomed(window));
+  ASSERT_TRUE(InjectRestore(window));
+  DrainQueue();
+  EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MAXIMIZED, SIZE_RESTORED));
+  // A minimised window reports an empty client area in its WM_SIZE.
+  EXPECT_EQ(Entries(WM_SIZE)[0].lParam, 0);
+  EXPECT_EQ(Entries(WM_SIZE)[1].lParam, MAKELONG(320, 240));
+}
+
+TEST_F(SizeMessagesTest, RepeatedBackendStateEventsSendNoSecondSize) {
+  InjectMinimize(window);
+  InjectMinimize(window);
+  DrainQueue();
+  EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED));
+}
+
+TEST_F(SizeMessagesTest, ProgramShowWindowCallsSendSizeAtOnce) {
+  ShowWindow(window, SW_MINIMIZE);
+  EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED));
+  EXPECT_TRUE(platform::display::IsWindowMinimized(window));
+  ShowWindow(window, SW_RESTORE);
+  ShowWindow(window, SW_SHOWMAXIMIZED);
+  EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MAXIMIZED));
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 1024);  // the dummy display is 1024 x 768
+  ShowWindow(window, SW_RESTORE);
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 240);
+}
+
+TEST_F(SizeMessagesTest, SystemCommandsMinimiseMaximiseAndRestore) {
+  SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SendMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  SendMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MAXIMIZED));
+}
+
+TEST_F(SizeMessagesTest, ADragIsBracketedAndTheBracketClosesAfterTheQuietPeriod) {
+  ASSERT_TRUE(InjectResize(window, 400, 300));
+  DrainQueue();
+  clock.milliseconds += 100;
+  ASSERT_TRUE(InjectResize(window, 500, 350));
+  DrainQueue();
+  clock.milliseconds += 200;  // 200 ms after the last change: still dragging
+  DrainQueue();
+  EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_SIZE, WM_EXITSIZEMOVE}),
+              ElementsAre(WM_ENTERSIZEMOVE, WM_SIZE, WM_SIZE));
+  clock.milliseconds += 60;
+  DrainQueue();
+  EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_SIZE, WM_EXITSIZEMOVE}),
+              ElementsAre(WM_ENTERSIZEMOVE, WM_SIZE, WM_SIZE, WM_EXITSIZEMOVE));
+  EXPECT_EQ(Entries(WM_SIZE)[1].lParam, MAKELONG(500, 350));
+  EXPECT_EQ(Entries(WM_SIZE)[1].wParam, static_cast<WPARAM>(SIZE_RESTORED));
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 500);
+  EXPECT_EQ(client.bottom, 350);
+}
+
+TEST_F(SizeMessagesTest, AUserMoveIsBracketedToo) {
+  ASSERT_TRUE(InjectMove(window, 200, 150));
+  DrainQueue();
+  clock.milliseconds += 300;
+  DrainQueue();
+  EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_MOVE, WM_EXITSIZEMOVE}),
+              ElementsAre(WM_ENTERSIZEMOVE, WM_MOVE, WM_EXITSIZEMOVE));
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 200);
+  EXPECT_EQ(rect.top, 150);
+}
+
+TEST_F(SizeMessagesTest, TheProgramsOwnResizeSendsSizeWithoutABracket) {
+  SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+  clock.milliseconds += 300;
+  DrainQueue();
+  EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_SIZE, WM_EXITSIZEMOVE}), ElementsAre(WM_SIZE));
+  EXPECT_EQ(Entries(WM_SIZE)[0].lParam, MAKELONG(640, 480));
+}
+
+TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsTheCreatedWindow) {
+  handler = [](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
+    if (message == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{100, 100};
+    return false;
+  };
+  HWND small = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 60);
+  RECT rect;
+  GetWindowRect(small, &rect);
+  EXPECT_EQ(rect.right - rect.left, 100);
+  EXPECT_EQ(rect.bottom - rect.top, 100);
+}
+
+TEST_F(SizeMessagesTest, FocusEventsActivateAndDeactivate) {
+  ASSERT_TRUE(InjectFocus(window, false));
+  DrainQueue();
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+  EXPECT_FALSE(platform::display::WindowHasFocus(window));
+  ASSERT_TRUE(InjectFocus(window, true));
+  DrainQueue();
+  EXPECT_EQ(GetActiveWindow(), window);
+  EXPECT_EQ(GetFocus(), window);
+  EXPECT_TRUE(platform::display::WindowHasFocus(window));
+  EXPECT_THAT(Messages({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS}),
+              ElementsAre(WM_ACTIVATE, WM_KILLFOCUS, WM_ACTIVATE, WM_SETFOCUS));
+  EXPECT_EQ(Entries(WM_ACTIVATE)[0].wParam, static_cast<WPARAM>(WA_INACTIVE));
+  EXPECT_EQ(Entries(WM_ACTIVATE)[1].wParam, static_cast<WPARAM>(WA_ACTIVE));
+}
