@@ -147,3 +147,13 @@ bool UploadUniform(const ActiveUniform& uniform, const float* values, int elemen
 }
 
 }  // namespace platform::d3dx9
+
+namespace platform::d3dx9 {
+
+void SetSamplerUnit(unsigned program, const ActiveUniform& uniform, int unit) {
+  glProgramUniform1i(program, uniform.location, unit);
+}
+
+void DeleteProgram(unsigned program) { glDeleteProgram(program); }
+
+}  // namespace platform::d3dx9

@@ -37,3 +37,12 @@ bool UploadUniform(const ActiveUniform& uniform, const float* values, int elemen
 bool IsSamplerType(unsigned type);
 
 }  // namespace platform::d3dx9
+
+namespace platform::d3dx9 {
+
+// Points a sampler uniform of `program` at a texture unit (without making the program current).
+void SetSamplerUnit(unsigned program, const ActiveUniform& uniform, int unit);
+
+void DeleteProgram(unsigned program);
+
+}  // namespace platform::d3dx9
