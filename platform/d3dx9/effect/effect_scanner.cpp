@@ -61,9 +61,14 @@ class Scanner {
   }
   size_t EndOfPrevious() const { return tokens_[index_ - 1].offset + tokens_[index_ - 1].text.size(); }
 
-  // Skips a balanced (), {}, [] or <> group starting at the current token.
+  // Skips a balanced (), {}, [] or <> group starting at the current token. Angle brackets
+  // count only in a group they open (annotations, templates): elsewhere they compare.
   void SkipGroup() {
-    static const std::string open = "({[<", close = ")}]>";
+    std::string open = "({[", close = ")}]";
+    if (PeekIs("<")) {
+      open += '<';
+      close += '>';
+    }
     std::vector<char> stack;
     do {
       const Token& token = Next();

@@ -29,7 +29,7 @@ struct VS_OUTPUT { float4 Pos : POSITION; float2 Tex : TEXCOORD0; };
 
 VS_OUTPUT VS(float4 Pos : POSITION, float2 Tex : TEXCOORD0)
 {
-  VS_OUTPUT o = (VS_OUTPUT)0;
+  VS_OUTPUT o = (VS_OUTPUT)0; if (Pos.x < 0 && Pos.y > 1) Pos.z = 0;
   o.Pos = mul(Pos, mWVP);
   o.Tex = Tex * scale;
   return o;
