@@ -65,33 +65,14 @@ bool HuffmanTablesFit(const uint8_t* segment, size_t length, size_t available) {
   return true;
 }
 
-// Skips entropy-coded data to the next marker that is not a restart or a stuffed 0xFF.
-size_t SkipEntropyData(const uint8_t* data, size_t size, size_t at) {
-  while (at + 1 < size) {
-    if (data[at] == 0xFF && data[at + 1] != 0x00 && !(data[at + 1] >= 0xD0 && data[at + 1] <= 0xD7)) return at;
-    ++at;
-  }
-  return size;
-}
-
+// Every 0xFF 0xC4 in the file is taken for a DHT segment: stb_image resynchronises on stray
+// bytes and finds segments in places a strict walk would not, so no occurrence is trusted.
+// (A valid JPEG has no other 0xFF 0xC4: entropy-coded data stuffs every 0xFF.)
 bool JpegHuffmanTablesValid(const uint8_t* data, size_t size) {
-  size_t at = 2;
-  while (at + 1 < size) {
-    if (data[at] != 0xFF) {  // stb_image skips bytes between segments to the next 0xFF
-      ++at;
-      continue;
-    }
-    uint8_t marker = data[at + 1];
-    at += 2;
-    if (marker == 0xFF) { --at; continue; }  // fill byte
-    if (marker == 0xD9) return true;
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
-    if (at + 2 > size) return true;
-    size_t length = Read16BigEndian(data + at);
-    if (length < 2) return true;  // the decoder refuses it
-    if (marker == 0xC4 && !HuffmanTablesFit(data + at + 2, length - 2, size - at - 2)) return false;
-    at += length;
-    if (marker == 0xDA) at = SkipEntropyData(data, size, at);
+  for (size_t at = 0; at + 4 <= size; ++at) {
+    if (data[at] != 0xFF || data[at + 1] != 0xC4) continue;
+    size_t length = Read16BigEndian(data + at + 2);
+    if (length >= 2 && !HuffmanTablesFit(data + at + 4, length - 2, size - at - 4)) return false;
   }
   return true;
 }

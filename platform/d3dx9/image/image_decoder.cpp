@@ -15,7 +15,10 @@ namespace {
 D3DXIMAGE_FILEFORMAT FileFormatOf(const uint8_t* data, size_t size) {
   if (size >= 2 && data[0] == 'B' && data[1] == 'M') return D3DXIFF_BMP;
   if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) return D3DXIFF_PNG;
-  if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) return D3DXIFF_JPG;
+  // stb_image accepts fill bytes (0xFF) before the start-of-image marker.
+  size_t at = 0;
+  while (at < size && data[at] == 0xFF) ++at;
+  if (at > 0 && at < size && data[at] == 0xD8) return D3DXIFF_JPG;
   return D3DXIFF_TGA;
 }
 
