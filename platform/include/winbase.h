@@ -20,6 +20,9 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD dwErrCode);
 
+// The program's entry, defined by the program and called by the platform's main.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
 #define lstrcpy lstrcpyA
 #define lstrcpyn lstrcpynA
 #define lstrlen lstrlenA
