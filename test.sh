@@ -16,6 +16,7 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LP_NUM_THREADS="${LP_NUM_THREADS:-4}"  # llvmpipe threads per context; tests run side by side
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?

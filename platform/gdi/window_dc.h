@@ -12,4 +12,10 @@ HDC OpenWindowDC(HWND window);
 // False unless hdc is a window DC of that window.
 bool CloseWindowDC(HWND window, HDC hdc);
 
+// Child windows have no surface of their own: the window manager tells GDI which top-level
+// window's surface holds a child and where (its client area in that surface's pixels, already
+// clipped to its ancestors). False for a window that is not a live child.
+using ChildAreaResolver = bool (*)(HWND child, HWND* topLevel, RECT* area);
+void SetChildAreaResolver(ChildAreaResolver resolver);
+
 }  // namespace platform::gdi

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "activation.h"
+#include "child_window_dc.h"
 #include "display/backend.h"
 #include "menu_hooks.h"
 #include "window_geometry.h"
@@ -119,6 +120,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   HWND handle = AddWindow(std::move(window));
   if (child) {
     parent->children.push_back(handle);
+    EnableChildWindowDCs();
   } else {
     ApplyMinimumTrackSize(handle);
   }

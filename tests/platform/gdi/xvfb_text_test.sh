@@ -32,7 +32,7 @@ unset PLATFORM_HEADLESS SDL_VIDEODRIVER
 probe_pid=$!
 
 info=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   info=$(xwininfo -name "Relief GDI probe" 2>/dev/null) && echo "$info" | grep -q 'IsViewable' && grep -q painted "$work/out" && break
   sleep 0.1
 done
@@ -54,7 +54,7 @@ awk -v m="$middle" 'BEGIN { exit !(m > 40) }' || fail "no text in the middle (da
 awk -v c="$corner" 'BEGIN { exit !(c == 0) }' || fail "the client corner is not white (dark pixels: $corner)"
 
 xdotool key --window "$id" Escape
-for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 150); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$probe_pid" 2>/dev/null && fail "the probe did not close on Escape"
 wait "$probe_pid" || fail "the probe failed: $(cat "$work/out")"
 probe_pid=

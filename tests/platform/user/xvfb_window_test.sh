@@ -34,7 +34,7 @@ output=$(mktemp)
 probe_pid=$!
 
 info=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   info=$(xwininfo -name "Relief probe" 2>/dev/null) && echo "$info" | grep -q 'IsViewable' && break
   sleep 0.1
 done
@@ -49,7 +49,7 @@ pixel=$(import -display "$display" -window "$id" -crop 1x1+10+10 txt:- 2>/dev/nu
 echo "$pixel" | grep -q 'srgb(51,102,153)' || fail "client pixel is '$pixel', expected srgb(51,102,153)"
 
 xdotool key --window "$id" Escape
-for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 150); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$probe_pid" 2>/dev/null && fail "the probe did not close on Escape"
 wait "$probe_pid"
 status=$?

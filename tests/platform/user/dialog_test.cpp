@@ -1,0 +1,164 @@
+// The dialog manager with a test template: Tab order, radio groups, Enter and Esc, EndDialog's
+// values, disabled controls, the failure value.
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+constexpr int kRadioA = 1016, kRadioB = 1018, kCombo = 1002, kOff = 300, kGo = 301;
+constexpr WORD kTemplate = 900;
+
+const platform::user::DialogControlResource kControls[] = {
+    {"BUTTON", "Choices", -1, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 5, 5, 120, 50},
+    {"BUTTON", "&Alpha", kRadioA, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 10, 15, 60, 12},
+    {"BUTTON", "&Beta", kRadioB, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 0, 10, 30, 60, 12},
+    {"STATIC", "&Name:", -1, WS_CHILD | WS_VISIBLE | WS_GROUP, 0, 130, 10, 40, 10},
+    {"COMBOBOX", "", kCombo, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 0, 170, 8, 80, 60},
+    {"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 20, 80, 50, 14},
+    {"BUTTON", "Cancel", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 80, 80, 50, 14},
+    {"BUTTON", "Off", kOff, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 0, 140, 80, 50, 14},
+    {"BUTTON", "Go", kGo, WS_CHILD | WS_VISIBLE, 0, 200, 80, 50, 14},
+};
+
+const platform::user::DialogResource kDialog = {
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER, 0, 0, 0, 260, 100, "Test dialog", "MS Shell Dlg",
+    8, FW_NORMAL, 0, kControls, sizeof kControls / sizeof kControls[0]};
+
+class DialogTest : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    static const platform::user::ResourceEntry entry{RT_DIALOG, kTemplate, nullptr, &kDialog};
+    static const platform::user::ResourceTable table{&entry, 1};
+    static bool registered = platform::user::RegisterResourceTable(&table);
+    ASSERT_TRUE(registered);
+  }
+  static INT_PTR Run() { return DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), nullptr, Procedure, 0); }
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::pair<int, bool>> keys;  // key, with Shift held
+  INT_PTR result;
+};
+
+class DialogKeysTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The tab stops are Alpha, the list, OK and Cancel; the disabled Off button is skipped.
+// Key state is read when a message is handled, after the whole injected sequence has been
+// taken in, so Shift stays down until the dialog has ended.
+TEST_P(DialogKeysTest, KeysMoveTheFocusAndEnterPressesTheFocusedOrDefaultButton) {
+  static bool shiftHeld;
+  shiftHeld = false;
+  onInit = [](HWND) {
+    for (auto [key, shift] : GetParam().keys) {
+      if (shift && !shiftHeld) platform::testing::InjectKey(dialog, VK_SHIFT, true);
+      shiftHeld = shiftHeld || shift;
+      Key(key);
+    }
+  };
+  EXPECT_EQ(Run(), GetParam().result);
+  if (shiftHeld) {
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    platform::testing::InjectKey(window, VK_SHIFT, false);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    DestroyWindow(window);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogKeysTest,
+    ::testing::Values(KeyCase{"EnterOnTheFirstTabStopPressesDefault", {{VK_RETURN, false}}, IDOK},
+                      KeyCase{"TabTwiceReachesOk", {{VK_TAB, false}, {VK_TAB, false}, {VK_RETURN, false}}, IDOK},
+                      KeyCase{"TabThriceReachesCancel",
+                              {{VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_RETURN, false}}, IDCANCEL},
+                      KeyCase{"FourTabsWrapPastTheDisabledButton",
+                              {{VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_RETURN, false}},
+                              IDOK},
+                      KeyCase{"ShiftTabGoesBackToCancel", {{VK_TAB, true}, {VK_RETURN, false}}, IDCANCEL},
+                      KeyCase{"EscapeIsCancel", {{VK_ESCAPE, false}}, IDCANCEL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, ArrowsMoveInsideTheRadioGroupAndCheckTheButtonReached) {
+  static UINT alpha = 99, beta = 99;
+  onInit = [](HWND window) {
+    CheckRadioButton(window, kRadioA, kRadioB, kRadioA);
+    EXPECT_EQ(IsDlgButtonChecked(window, kRadioA), static_cast<UINT>(BST_CHECKED));
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+  };
+  // The checks are read when Esc arrives, before the dialog goes.
+  static std::function<void()> atEnd;
+  atEnd = [] {
+    alpha = IsDlgButtonChecked(dialog, kRadioA);
+    beta = IsDlgButtonChecked(dialog, kRadioB);
+  };
+  struct Reader {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) atEnd();
+      return DialogFixture::Procedure(window, message, wParam, lParam);
+    }
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), nullptr, Reader::Procedure, 0), IDCANCEL);
+  EXPECT_EQ(alpha, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(beta, static_cast<UINT>(BST_CHECKED));
+  EXPECT_THAT(CommandsWithCode(BN_CLICKED), ElementsAre(MAKELONG(kRadioB, BN_CLICKED), MAKELONG(IDCANCEL, BN_CLICKED)));
+}
+
+TEST_F(DialogTest, EndDialogDuringInitReturnsItsValueWithoutRunningTheLoop) {
+  onInit = [](HWND window) { EndDialog(window, 77); };
+  EXPECT_EQ(Run(), 77);
+}
+
+TEST_F(DialogTest, TheCloseBoxIsCancel) {
+  onInit = [](HWND window) { platform::testing::InjectClose(window); };
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogTest, ADisabledButtonIgnoresClicksAndAnEnabledOneReportsThem) {
+  onInit = [](HWND) {
+    ClickControl(kOff);
+    ClickControl(kGo);
+  };
+  EXPECT_EQ(Run(), kGo);
+  EXPECT_THAT(CommandsWithCode(BN_CLICKED), ElementsAre(MAKELONG(kGo, BN_CLICKED)));
+}
+
+TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.lpszClassName = "DialogOwner";
+  RegisterClassA(&windowClass);
+  HWND owner = CreateWindowExA(0, "DialogOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
+  static HWND ownerSeen;
+  static BOOL enabledInside;
+  ownerSeen = owner;
+  onInit = [](HWND) { Key(VK_ESCAPE); };
+  struct Reader {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_COMMAND) enabledInside = IsWindowEnabled(ownerSeen);
+      return DialogFixture::Procedure(window, message, wParam, lParam);
+    }
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), owner, Reader::Procedure, 0), IDCANCEL);
+  EXPECT_FALSE(enabledInside);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  DestroyWindow(owner);
+}
+
+TEST_F(DialogTest, AMissingTemplateOrAStaleOwnerGivesMinusOne) {
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(4321), nullptr, Procedure, 0), -1);
+  HWND stale = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7777) << 32 | 5);
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), stale, Procedure, 0), -1);
+  EXPECT_FALSE(EndDialog(stale, 1));
+}
+
+}  // namespace
