@@ -8,6 +8,7 @@
 
 #include "device_enumerator.h"
 #include "device_settings.h"
+#include "error_notice.h"
 #include "vertex_processing_type.h"
 
 class AppFramework {
@@ -47,6 +48,19 @@ class AppFramework {
   bool PickFullscreenConfig(bool requireHal, bool requireRef);
   // Fills presentParams from settings, sized by isWindowed.
   void BuildPresentParameters();
+
+  // Device lifecycle.
+  HRESULT InitializeDevice();
+  HRESULT ResetDevice();
+  void ReleaseDevice();
+  HRESULT HandleSizeChange();
+  HRESULT ToggleFullscreenMode();
+  HRESULT ChangeDeviceFromDialog();
+
+  // One pass of the frame cycle; the message loop's only drawing call.
+  HRESULT RenderAndPresent();
+  // Shows the notice for `code` (nothing after the first fatal one) and returns `code`.
+  HRESULT ShowError(HRESULT code, ErrorNotice kind);
 
   // Fields, in declaration order.
   DeviceEnumerator enumerator;
@@ -88,6 +102,12 @@ class AppFramework {
 
 // The one framework object; set by its constructor.
 extern AppFramework* frameworkInstance;
+// The process's pause counter; only zero counts as active.
+extern int pauseCount;
+
+// The window procedure of the framework's window class: hands every message to
+// frameworkInstance's HandleMessage.
+LRESULT CALLBACK FrameworkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The enumerator's acceptance function: asks frameworkInstance's AcceptDevice with the
 // creation flags of `kind` and accepts on a success code.
