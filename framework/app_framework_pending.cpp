@@ -3,7 +3,6 @@
 // link and to choose settings. This file goes when those operations land.
 #include "app_framework.h"
 
-void AppFramework::ApplyWindowStyleForMode() {}
 void AppFramework::RefreshFrameStats() {}
 HRESULT AppFramework::CreateWindowAndDevice(HINSTANCE) { return E_NOTIMPL; }
 int AppFramework::RunMessageLoop() { return 0; }
