@@ -1,9 +1,10 @@
 // Operations of the device lifecycle that are not built yet. Until they are, each does nothing
-// and the ones with a result report E_NOTIMPL, so the class links and start-up stops at device
-// creation. Each entry goes when its real body lands; then this file goes.
+// and the ones with a result report E_NOTIMPL (the window style S_OK, as it always does), so
+// the class links and start-up stops at device creation. Each entry goes when its real body
+// lands; then this file goes.
 #include "app_framework.h"
 
-void AppFramework::ApplyWindowStyleForMode() {}
+HRESULT AppFramework::ApplyWindowStyleForMode() { return S_OK; }
 HRESULT AppFramework::InitializeDevice() { return E_NOTIMPL; }
 HRESULT AppFramework::ResetDevice() { return E_NOTIMPL; }
 void AppFramework::ReleaseDevice() {}
