@@ -8,6 +8,7 @@
 
 #include "device_enumerator.h"
 #include "device_settings.h"
+#include "error_notice.h"
 #include "vertex_processing_type.h"
 
 class AppFramework {
@@ -64,6 +65,11 @@ class AppFramework {
   // Runs the settings dialog and, on OK, makes the device of the new choice.
   HRESULT ChangeDeviceFromDialog();
 
+  // One pass of the frame cycle; the message loop's only drawing call.
+  HRESULT RenderAndPresent();
+  // Shows the notice for `code` (nothing after the first fatal one) and returns `code`.
+  HRESULT ShowError(HRESULT code, ErrorNotice kind);
+
   // Fields, in declaration order.
   DeviceEnumerator enumerator;
   DeviceSettings settings;
@@ -114,6 +120,12 @@ class AppFramework {
 
 // The one framework object; set by its constructor.
 extern AppFramework* frameworkInstance;
+// The process's pause counter; only zero counts as active.
+extern int pauseCount;
+
+// The window procedure of the framework's window class: hands every message to
+// frameworkInstance's HandleMessage.
+LRESULT CALLBACK FrameworkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The enumerator's acceptance function: asks frameworkInstance's AcceptDevice with the
 // creation flags of `kind` and accepts on a success code.
