@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Release and starts the demo in media/.
+# Installs what is missing, builds Release and starts the demo in the build's media folder.
+# Without a display it renders headless, writes a screenshot and prints where it is.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps/install.sh
@@ -14,9 +15,20 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
 fi
 
 demo="$PWD/$build/app/main"
-if [ ! -x "$demo" ]; then
-  echo "The demo is not built yet: the platform layer and framework are still in progress." >&2
+cd "$build/media"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$demo" "$@"
+fi
+
+frames=300
+screenshot="$PWD/../screenshot.png"
+rm -f "$screenshot"
+start=$(date +%s.%N)
+PLATFORM_HEADLESS=1 PLATFORM_EXIT_AFTER_FRAMES=$frames PLATFORM_SCREENSHOT="$screenshot" "$demo" "$@"
+end=$(date +%s.%N)
+if [ ! -f "$screenshot" ]; then
+  echo "The demo ended without writing a screenshot." >&2
   exit 1
 fi
-cd media
-exec "$demo" "$@"
+awk -v f="$frames" -v s="$start" -v e="$end" -v p="$screenshot" \
+  'BEGIN { printf "Screenshot: %s (%d frames in %.1f s, %.1f frames per second)\n", p, f, e - s, f / (e - s) }'
