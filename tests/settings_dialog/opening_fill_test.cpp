@@ -89,6 +89,9 @@ TEST_F(SettingsDialogTest, FullscreenSettingsOpenWithTheModeListsEnabledAndTheSt
         EXPECT_EQ(SelectedText(dialog, IDC_RESOLUTION_COMBO), "800 by 600");
         EXPECT_THAT(Texts(dialog, IDC_REFRESHRATE_COMBO), ElementsAre("60 Hz", "75 Hz"));
         EXPECT_EQ(SelectedText(dialog, IDC_REFRESHRATE_COMBO), "75 Hz");
+        EXPECT_EQ(SelectedData(dialog, IDC_ADAPTERFORMAT_COMBO), 22);         // D3DFMT_X8R8G8B8
+        EXPECT_EQ(SelectedData(dialog, IDC_RESOLUTION_COMBO), 0x02580320);    // 600 high, 800 low
+        EXPECT_EQ(SelectedData(dialog, IDC_REFRESHRATE_COMBO), 75);
         for (int id : {IDC_ADAPTERFORMAT_COMBO, IDC_RESOLUTION_COMBO, IDC_REFRESHRATE_COMBO})
           EXPECT_TRUE(Enabled(dialog, id)) << "list " << id;
         EXPECT_THAT(Texts(dialog, IDC_BACKBUFFERFORMAT_COMBO), ElementsAre("D3DFMT_A8R8G8B8", "D3DFMT_X8R8G8B8"));
@@ -99,6 +102,9 @@ TEST_F(SettingsDialogTest, FullscreenSettingsOpenWithTheModeListsEnabledAndTheSt
         EXPECT_EQ(SelectedText(dialog, IDC_MULTISAMPLE_COMBO), "D3DMULTISAMPLE_NONE");
         EXPECT_THAT(Texts(dialog, IDC_MULTISAMPLE_QUALITY_COMBO), ElementsAre("0"));
         EXPECT_EQ(SelectedText(dialog, IDC_VERTEXPROCESSING_COMBO), "PURE_HARDWARE_VP");
+        EXPECT_EQ(SelectedData(dialog, IDC_VERTEXPROCESSING_COMBO), PURE_HARDWARE_VP);
+        EXPECT_EQ(SelectedData(dialog, IDC_BACKBUFFERFORMAT_COMBO), 21);  // D3DFMT_A8R8G8B8
+        EXPECT_EQ(SelectedData(dialog, IDC_DEPTHSTENCILBUFFERFORMAT_COMBO), 80);  // D3DFMT_D16
         EXPECT_THAT(Texts(dialog, IDC_PRESENTINTERVAL_COMBO),
                     ElementsAre("D3DPRESENT_INTERVAL_IMMEDIATE", "D3DPRESENT_INTERVAL_DEFAULT", "D3DPRESENT_INTERVAL_ONE",
                                 "D3DPRESENT_INTERVAL_TWO"));

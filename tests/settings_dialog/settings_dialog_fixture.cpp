@@ -218,6 +218,11 @@ std::string SelectedText(HWND dialog, int listId) {
   return Texts(dialog, listId).at(index);
 }
 
+LRESULT SelectedData(HWND dialog, int listId) {
+  LRESULT index = SendDlgItemMessageA(dialog, listId, CB_GETCURSEL, 0, 0);
+  return SendDlgItemMessageA(dialog, listId, CB_GETITEMDATA, index, 0);
+}
+
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }

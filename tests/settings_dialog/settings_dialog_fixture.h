@@ -65,6 +65,8 @@ class SettingsDialogTest : public ::testing::Test {
 // Reading and driving the dialog from a step.
 std::vector<std::string> Texts(HWND dialog, int listId);
 std::string SelectedText(HWND dialog, int listId);
+// The data of the selected item; CB_ERR without a selection.
+LRESULT SelectedData(HWND dialog, int listId);
 bool Enabled(HWND dialog, int id);
 bool Checked(HWND dialog, int id);
 // The user moves the list's selection with the keyboard: the list takes the focus, then the
