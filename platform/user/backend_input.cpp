@@ -53,7 +53,7 @@ void PostKey(const Event& event) {
   // Alt itself, F10, and keys while Alt (without Ctrl) is held are system keys.
   bool system = event.vk == VK_MENU || event.vk == VK_F10 || (altDown && !IsKeyDown(VK_CONTROL));
   UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-  PostToQueue(MakeMessage(KeyTarget(event.window), message, static_cast<WPARAM>(event.vk),
+  PostInputToQueue(MakeMessage(KeyTarget(event.window), message, static_cast<WPARAM>(event.vk),
                           KeyParameter(event, wasDown, altDown)));
 }
 
@@ -88,20 +88,20 @@ void PostMouse(const Event& event) {
   }
   if (inMenu) {
     UINT nonClient = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-    PostToQueue(MakeMessage(event.window, nonClient, HTMENU, MAKELONG(screen.x, screen.y)));
+    PostInputToQueue(MakeMessage(event.window, nonClient, HTMENU, MAKELONG(screen.x, screen.y)));
     return;
   }
   if (event.kind == EventKind::MouseMove) {
     SendMessageA(event.window, WM_SETCURSOR, reinterpret_cast<WPARAM>(event.window),
                  MAKELONG(HTCLIENT, WM_MOUSEMOVE));
   }
-  PostToQueue(MakeMessage(event.window, message, MouseKeys(), MAKELONG(event.x, event.y - clientTop)));
+  PostInputToQueue(MakeMessage(event.window, message, MouseKeys(), MAKELONG(event.x, event.y - clientTop)));
 }
 
 void PostWheel(const Event& event) {
   POINT at = platform::display::CursorPosition();
   WPARAM wParam = MAKELONG(MouseKeys(), static_cast<WORD>(static_cast<SHORT>(event.wheel * 120)));
-  PostToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
+  PostInputToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
 }
 
 void Resized(const Event& event) {
