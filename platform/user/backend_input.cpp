@@ -5,6 +5,7 @@
 
 #include "activation.h"
 #include "keyboard.h"
+#include "menu_hooks.h"
 #include "message_queue.h"
 #include "size_move.h"
 #include "window_geometry.h"
@@ -113,6 +114,7 @@ void Resized(const Event& event) {
   SIZE before = ClientSize(*window);
   window->rect.right = window->rect.left + event.width;
   window->rect.bottom = window->rect.top + event.height;
+  SendMenuBarPaint(event.window);
   SendSizeIfChanged(event.window, before);
 }
 
@@ -145,7 +147,10 @@ void HandleBackendEvent(const Event& event) {
     case EventKind::Restored: ChangeShowState(event.window, ShowState::Normal, false); break;
     case EventKind::FocusGained: Activate(event.window, false); break;
     case EventKind::FocusLost: Deactivate(event.window); break;
-    case EventKind::Exposed: InvalidateRect(event.window, nullptr, TRUE); break;
+    case EventKind::Exposed:
+      SendMenuBarPaint(event.window);
+      InvalidateRect(event.window, nullptr, TRUE);
+      break;
     case EventKind::CloseButton: PostToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
     case EventKind::CloseCommand: PostToQueue(MakeMessage(event.window, WM_CLOSE, 0, 0)); break;
   }
