@@ -25,17 +25,22 @@ const char* VertexProcessingText(DWORD flags, bool hal) {
   return "";
 }
 
+// Appends as much of `tail` as fits; the text stays terminated.
+void AppendBounded(char (&text)[kDeviceStatsTextSize], const char* tail) {
+  const size_t length = std::strlen(text);
+  CopyStringBounded(text + length, tail, int(kDeviceStatsTextSize - length));
+}
+
 }  // namespace
 
 void FormatDeviceStatsText(D3DDEVTYPE deviceType, DWORD behaviorFlags, const char* adapterDescription,
                            char (&text)[kDeviceStatsTextSize]) {
-  constexpr size_t kLongest = kDeviceStatsTextSize - 1;
   const bool hal = deviceType == D3DDEVTYPE_HAL;
   CopyStringBounded(text, DeviceTypeText(deviceType), kDeviceStatsTextSize);
-  std::strncat(text, VertexProcessingText(behaviorFlags, hal), kLongest - std::strlen(text));
+  AppendBounded(text, VertexProcessingText(behaviorFlags, hal));
   if (!hal) return;
   char szDescription[512] = {};
   CopyStringBounded(szDescription, adapterDescription, sizeof(szDescription));
-  std::strncat(text, ": ", kLongest - std::strlen(text));
-  std::strncat(text, szDescription, kLongest - std::strlen(text));
+  AppendBounded(text, ": ");
+  AppendBounded(text, szDescription);
 }
