@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Release and starts the demo in the build's media folder.
+# Installs what is missing, builds the demo (Release; `main` brings its media along) and starts
+# it in the build's media folder.
 # Without a display it renders headless, writes a screenshot and prints where it is.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,7 @@ build=build/release
 log="$build/build.log"
 mkdir -p "$build"
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$build"; } >"$log" 2>&1; then
+       cmake --build "$build" --target main; } >"$log" 2>&1; then
   tail -n 60 "$log" >&2
   exit 1
 fi
