@@ -22,7 +22,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 frames=300
-screenshot="$PWD/../screenshot.png"
+screenshot="$(dirname "$PWD")/screenshot.png"
 rm -f "$screenshot"
 start=$(date +%s.%N)
 PLATFORM_HEADLESS=1 PLATFORM_EXIT_AFTER_FRAMES=$frames PLATFORM_SCREENSHOT="$screenshot" "$demo" "$@"
