@@ -106,6 +106,16 @@ class AppFramework {
   bool showCursorFullscreen = false;
   bool clipCursorFullscreen = false;
   bool startFullscreen = false;
+
+ private:
+  // Steps the device operations share.
+  HRESULT SetUpCreatedDevice(DWORD flags);
+  HRESULT FallBackToReference(HRESULT failure, D3DDEVTYPE failedType);
+  HRESULT RestoreVideoObjectsOrUndo();
+  void RefreshBackBufferAndCursor();
+  void RestoreWindowBounds();
+  void ReturnToWindowed();
+  void DrawOneFrameWhileFrozen();
 };
 
 // The one framework object; set by its constructor.

@@ -836,6 +836,7 @@ int WINAPI ShowCursor(BOOL bShow);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
+HICON WINAPI CreateIconIndirect(PICONINFO piconinfo);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 HWND WINAPI SetCapture(HWND hWnd);
