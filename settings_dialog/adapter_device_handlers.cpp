@@ -27,10 +27,11 @@ void DeviceSettingsDialog::FillAdapterList() {
   FinishComboRefill(IDC_ADAPTER_COMBO);
 }
 
+// The adapter and the device are stored by the mode step, into the record of the mode that the
+// device can run; a device that forces the other mode thus leaves the first record as it was.
 void DeviceSettingsDialog::OnAdapterSelected() {
   auto* adapter = reinterpret_cast<const EnumAdapter*>(SelectedComboData(IDC_ADAPTER_COMBO));
   if (adapter == nullptr) return;
-  settings.Current().adapter = adapter;
   const EnumFormatSet* stored = settings.CurrentFormatSet();
   ClearCombo(IDC_DEVICE_COMBO);
   for (const EnumDevice* device : ElementsOf<EnumDevice>(adapter->devices)) {
@@ -46,7 +47,6 @@ void DeviceSettingsDialog::OnAdapterSelected() {
 void DeviceSettingsDialog::OnDeviceSelected() {
   auto* device = reinterpret_cast<const EnumDevice*>(SelectedComboData(IDC_DEVICE_COMBO));
   if (device == nullptr) return;
-  settings.Current().device = device;
   bool offersWindowed = OffersWindowed(*device, settings.windowedChoice.displayMode.Format);
   bool offersFullscreen = OffersFullscreen(*device);
   EnableWindow(GetDlgItem(dialogWindow, IDC_WINDOW), offersWindowed);
