@@ -43,7 +43,7 @@ TEST_F(MessageLoopTest, WhilePausedTheLoopWaitsForMessagesAndDrawsNothing) {
 TEST_F(MessageLoopTest, EscapeIsTheExitCommandThroughTheAcceleratorTable) {
   ASSERT_TRUE(platform::testing::InjectKey(app.mainWindow, VK_ESCAPE, true));
   EXPECT_EQ(app.RunMessageLoop(), 0);  // paused: GetMessageA takes the key
-  EXPECT_THAT(log, ElementsAre("Release -> 0", "ShutdownScene"));
+  EXPECT_THAT(log, ElementsAre("Release -> 0", "ShutdownScene"));  // the close releases the device first
   EXPECT_EQ(app.mainWindow, nullptr);
 }
 

@@ -123,7 +123,8 @@ class DeviceLifecycleTest : public testing::Test {
   DeviceLifecycleTest() {
     setenv("PLATFORM_HEADLESS", "1", 1);
     setenv("LP_NUM_THREADS", "2", 0);
-    const D3DDISPLAYMODE desktop = test_doubles::Mode(1024, 768, 60, D3DFMT_X8R8G8B8);
+    // The headless display's one mode, so that fullscreen devices can really be made.
+    const D3DDISPLAYMODE desktop = test_doubles::Mode(1024, 768, 0, D3DFMT_X8R8G8B8);
     installation.adapters = {{.description = "Scripted adapter",
                               .modes = {desktop},
                               .desktop = desktop,
