@@ -1,0 +1,14 @@
+// The stb_image and stb_image_resize implementations, built without our warning flags.
+// Only the formats D3DX reads for this program: BMP, PNG, JPEG, TGA; no stdio (files are read by
+// our own loader, which tells a missing file from a bad one).
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_TGA
+#define STBI_MAX_DIMENSIONS 16384
+#include <stb/stb_image.h>
+
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>

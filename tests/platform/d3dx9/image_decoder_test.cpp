@@ -1,0 +1,123 @@
+#include "image/image_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "test_images.h"
+
+namespace platform::d3dx9 {
+namespace {
+
+const Rgba kColours[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}};
+
+// Each row starts one colour later, so a flipped or shifted image cannot pass.
+Rgba Pattern(int x, int y, int colours) { return kColours[(x + 2 * y) % colours]; }
+
+Rgba PixelOf(const RgbaImage& image, UINT x, UINT y) {
+  const uint8_t* p = &image.pixels[(size_t(y) * image.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(ImageDecoder, ReadsBmpOfEachCommonDepthInBothRowOrders) {
+  struct Case {
+    int bits;
+    int colours;
+    D3DFORMAT fileFormat;
+  } cases[] = {{1, 2, D3DFMT_X8R8G8B8}, {4, 5, D3DFMT_X8R8G8B8}, {8, 5, D3DFMT_X8R8G8B8},
+               {16, 5, D3DFMT_X8R8G8B8}, {24, 5, D3DFMT_X8R8G8B8}, {32, 5, D3DFMT_A8R8G8B8}};
+  for (const Case& c : cases) {
+    for (bool topDown : {false, true}) {
+      auto pattern = [&](int x, int y) { return Pattern(x, y, c.colours); };
+      std::vector<uint8_t> file = MakeBmp(5, 3, c.bits, topDown, pattern);
+      DecodedImage decoded;
+      ASSERT_EQ(DecodeImage(file.data(), file.size(), 4096, decoded), S_OK) << c.bits << " bits";
+      EXPECT_EQ(decoded.info.Width, 5u);
+      EXPECT_EQ(decoded.info.Height, 3u);
+      EXPECT_EQ(decoded.info.ImageFileFormat, D3DXIFF_BMP);
+      EXPECT_EQ(decoded.info.Format, c.fileFormat) << c.bits << " bits";
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+          ASSERT_EQ(PixelOf(decoded.image, x, y), pattern(x, y)) << c.bits << " bits, top-down " << topDown << " at " << x << "," << y;
+    }
+  }
+}
+
+TEST(ImageDecoder, ReadsPngWithAlpha) {
+  auto pattern = [](int x, int y) { return Rgba{uint8_t(x * 60), uint8_t(y * 80), 7, uint8_t(255 - x * 50)}; };
+  std::vector<uint8_t> file = MakePng(4, 3, pattern);
+  DecodedImage decoded;
+  ASSERT_EQ(DecodeImage(file.data(), file.size(), 4096, decoded), S_OK);
+  EXPECT_EQ(decoded.info.ImageFileFormat, D3DXIFF_PNG);
+  EXPECT_EQ(decoded.info.Format, D3DFMT_A8R8G8B8);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelOf(decoded.image, x, y), pattern(x, y));
+}
+
+std::vector<uint8_t> BmpClaiming(int32_t width, int32_t height) {
+  std::vector<uint8_t> file = MakeBmp(4, 4, 24, false, [](int, int) { return kColours[0]; });
+  for (int i = 0; i < 4; ++i) {
+    file[18 + i] = uint8_t(uint32_t(width) >> (8 * i));
+    file[22 + i] = uint8_t(uint32_t(height) >> (8 * i));
+  }
+  return file;
+}
+
+TEST(ImageDecoder, RefusesBadFilesAsInvalidData) {
+  std::vector<uint8_t> good = MakeBmp(8, 8, 24, false, [](int x, int y) { return Pattern(x, y, 5); });
+  std::vector<uint8_t> png = MakePng(8, 8, [](int x, int y) { return Pattern(x, y, 5); });
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    UINT maxDimension;
+  } cases[] = {
+      {"empty", {}, 4096},
+      {"not an image", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, 4096},
+      {"bmp header only", std::vector<uint8_t>(good.begin(), good.begin() + 54), 4096},
+      {"bmp cut in the pixels", std::vector<uint8_t>(good.begin(), good.begin() + 100), 4096},
+      {"png cut in half", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2), 4096},
+      {"100000 x 100000", BmpClaiming(100000, 100000), 16384},
+      {"past the device maximum", BmpClaiming(8192, 4), 4096},
+      {"negative width", BmpClaiming(-4, 4), 4096},
+      {"zero height", BmpClaiming(4, 0), 4096},
+  };
+  for (const Case& c : cases) {
+    DecodedImage decoded;
+    EXPECT_EQ(DecodeImage(c.bytes.data(), c.bytes.size(), c.maxDimension, decoded), D3DXERR_INVALIDDATA) << c.what;
+    EXPECT_TRUE(decoded.image.pixels.empty()) << c.what;
+  }
+}
+
+// A 3 x 2 uncompressed 24-bit TGA (bottom-up rows, B G R).
+std::vector<uint8_t> MakeTga() {
+  std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 24, 0};
+  for (int i = 0; i < 6; ++i) tga.insert(tga.end(), {uint8_t(i * 40), 10, 200});
+  return tga;
+}
+
+TEST(ImageDecoder, ReadsTgaAndRefusesOneCutShort) {
+  std::vector<uint8_t> tga = MakeTga();
+  DecodedImage decoded;
+  ASSERT_EQ(DecodeImage(tga.data(), tga.size(), 4096, decoded), S_OK);
+  EXPECT_EQ(decoded.info.ImageFileFormat, D3DXIFF_TGA);
+  EXPECT_EQ(PixelOf(decoded.image, 0, 1), (Rgba{200, 10, 0, 255})) << "first stored pixel: bottom left";
+  tga.resize(tga.size() - 1);
+  EXPECT_EQ(DecodeImage(tga.data(), tga.size(), 4096, decoded), D3DXERR_INVALIDDATA);
+}
+
+// Inputs found by fuzzing: JPEG Huffman tables declaring more than 256 codes, on which the
+// decoder itself would write past its tables. The first byte of a corpus file selects the request.
+TEST(ImageDecoder, RefusesJpegHuffmanTablesWithTooManyCodes) {
+  for (const char* name : {"jpeg-huffman-overflow", "jpeg-huffman-truncated-1", "jpeg-huffman-truncated-2"}) {
+    std::ifstream file(std::filesystem::path(RELIEF_IMAGE_CORPUS) / name, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(bytes.size(), 1u) << name;
+    DecodedImage decoded;
+    EXPECT_EQ(DecodeImage(bytes.data() + 1, bytes.size() - 1, 4096, decoded), D3DXERR_INVALIDDATA) << name;
+  }
+}
+
+}  // namespace
+}  // namespace platform::d3dx9
