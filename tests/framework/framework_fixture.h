@@ -28,6 +28,8 @@ class LoggingApp : public AppFramework {
   HRESULT RenderFrame() override {
     return Step("RenderFrame", ++framesRendered == failRenderAtFrame ? E_FAIL : S_OK);
   }
+  HRESULT InvalidateVideoObjects() override { return Step("InvalidateVideoObjects", S_OK); }
+  HRESULT DestroyDeviceObjects() override { return Step("DestroyDeviceObjects", S_OK); }
   HRESULT ShutdownScene() override {
     if (onShutdown) onShutdown();
     return Step("ShutdownScene", S_OK);

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -257,6 +258,29 @@ TEST_F(ShutdownTest, CloseReleasesDirect3DBeforeTheSceneShutsDownThenDestroysMen
   WPARAM code = 99;
   EXPECT_TRUE(QuitPosted(&code));
   EXPECT_EQ(code, 0u);
+}
+
+TEST_F(ShutdownTest, CloseReleasesTheDeviceAfterItsOwedStepsThenDirect3DThenShutsTheSceneDown) {
+  app.device = &device;
+  app.objectsCreated = app.objectsRestored = true;
+  Send(WM_CLOSE);
+  EXPECT_THAT(log, ElementsAre("InvalidateVideoObjects", "DestroyDeviceObjects", "Release -> 0", "ShutdownScene"));
+  EXPECT_EQ(app.device, nullptr);
+  EXPECT_EQ(referencesAtShutdown, 1u);
+  EXPECT_FALSE(app.objectsCreated);
+  EXPECT_FALSE(app.objectsRestored);
+}
+
+TEST_F(ShutdownTest, ADeviceLeftWithReferencesShowsOneFatalNoticeAndTheSceneShutsDownOnce) {
+  device.AddRef();  // a reference the application forgot
+  app.device = &device;
+  Send(WM_CLOSE);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("A D3D object has a non-zero reference", 0), 0u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ShutdownScene"), 1);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(app.direct3d, nullptr);
+  EXPECT_EQ(direct3d->ReferenceCount(), 1u);
 }
 
 }  // namespace
