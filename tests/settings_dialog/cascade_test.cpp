@@ -1,6 +1,8 @@
 // The user's changes cascading down the lists, and what OK then hands back.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "settings_dialog_fixture.h"
 
 namespace settings_dialog_test {
@@ -107,6 +109,10 @@ struct AdapterFormatCase {
   const char* resolution;
   D3DDISPLAYMODE chosen;
 };
+
+void PrintTo(const AdapterFormatCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class AdapterFormatChangeTest : public SettingsDialogTest, public ::testing::WithParamInterface<AdapterFormatCase> {};
 

@@ -1,7 +1,9 @@
 // How the dialog ends: OK and Enter hand back the working copy, Cancel, Esc and the close box
 // leave the caller's record as it was; the process-wide instance; a dialog that cannot open.
-#include "window_events.h"
+#include <ostream>
+
 #include "settings_dialog_fixture.h"
+#include "window_events.h"
 
 namespace settings_dialog_test {
 namespace {
@@ -11,6 +13,10 @@ struct EndingCase {
   std::function<void(HWND)> end;
   int result;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class EndingTest : public SettingsDialogTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -69,7 +75,7 @@ TEST_F(SettingsDialogTest, TheInstanceNamesTheDialogForItsLifetimeOnly) {
 
 TEST_F(SettingsDialogTest, ADialogThatCannotBeCreatedReturnsTheFailureValueAndKeepsItsCopy) {
   Enumerate();
-  HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND gone = CreateWindowExA(0, "SettingsDialogOwner", "Gone", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(gone, nullptr);
   DestroyWindow(gone);
   DeviceSettings original = TypicalSettings(true);

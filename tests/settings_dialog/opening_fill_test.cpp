@@ -2,6 +2,8 @@
 // settled record that OK hands back unchanged.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "settings_dialog_fixture.h"
 
 namespace settings_dialog_test {
@@ -51,6 +53,10 @@ struct WindowedModeCase {
   const char* resolution;
   const char* refreshRate;
 };
+
+void PrintTo(const WindowedModeCase& c, std::ostream* out) {
+  *out << c.resolution << " at " << c.refreshRate;
+}
 
 class WindowedDisplayModeTest : public SettingsDialogTest, public ::testing::WithParamInterface<WindowedModeCase> {};
 

@@ -2,13 +2,11 @@
 
 #include <cstdlib>
 
+#include "catalogue_view.h"
 #include "window_events.h"
 
 namespace settings_dialog_test {
 namespace {
-
-using test_doubles::Caps;
-using test_doubles::Mode;
 
 constexpr UINT kRunStep = WM_APP + 1;
 // Rounds of waiting for the dialog's messages (or for its end) before the run is given up.
@@ -77,52 +75,10 @@ void DrainQueue() {
   }
 }
 
-bool Is32Bit(D3DFORMAT format) { return format == D3DFMT_X8R8G8B8 || format == D3DFMT_A8R8G8B8; }
-
-bool MultisampleSupported(const test_doubles::MultiSampleQuery& query) {
-  if (query.surfaceFormat == D3DFMT_D16) return query.multiSampleType != D3DMULTISAMPLE_4_SAMPLES;
-  if (query.surfaceFormat == D3DFMT_D24S8) return true;
-  if (!Is32Bit(query.surfaceFormat)) return query.multiSampleType == D3DMULTISAMPLE_NONE;
-  return query.multiSampleType == D3DMULTISAMPLE_NONE || query.multiSampleType == D3DMULTISAMPLE_2_SAMPLES ||
-         query.multiSampleType == D3DMULTISAMPLE_4_SAMPLES;
-}
-
-DWORD QualityLevels(const test_doubles::MultiSampleQuery& query) {
-  switch (query.multiSampleType) {
-    case D3DMULTISAMPLE_2_SAMPLES: return 3;
-    case D3DMULTISAMPLE_4_SAMPLES: return 2;
-    default: return 1;
-  }
-}
-
 }  // namespace
 
-SettingsDialogTest::SettingsDialogTest() {
+SettingsDialogTest::SettingsDialogTest() : installation(TwoAdapterInstallation()) {
   setenv("PLATFORM_HEADLESS", "1", 1);
-  D3DCAPS9 hal = Caps(D3DDEVCAPS_HWTRANSFORMANDLIGHT | D3DDEVCAPS_PUREDEVICE,
-                      D3DPRESENT_INTERVAL_IMMEDIATE | D3DPRESENT_INTERVAL_ONE | D3DPRESENT_INTERVAL_TWO);
-  installation.adapters = {
-      {.description = "Scripted adapter A",
-       .modes = {Mode(1024, 768, 85, D3DFMT_X8R8G8B8), Mode(800, 600, 75, D3DFMT_X8R8G8B8),
-                 Mode(640, 480, 60, D3DFMT_X8R8G8B8), Mode(800, 600, 60, D3DFMT_X8R8G8B8),
-                 Mode(1024, 768, 60, D3DFMT_X8R8G8B8), Mode(640, 480, 60, D3DFMT_R5G6B5),
-                 Mode(800, 600, 60, D3DFMT_R5G6B5)},
-       .caps = {{D3DDEVTYPE_HAL, hal}, {D3DDEVTYPE_REF, Caps(0)}}},
-      {.description = "Scripted adapter B",
-       .modes = {Mode(800, 600, 60, D3DFMT_X8R8G8B8), Mode(1024, 768, 60, D3DFMT_X8R8G8B8)},
-       .caps = {{D3DDEVTYPE_HAL, hal}}},
-  };
-  installation.rules.deviceType = [](const test_doubles::DeviceTypeQuery& query) {
-    if (query.deviceType == D3DDEVTYPE_REF && !query.windowed) return false;
-    if (query.adapter == 1 && query.windowed) return false;
-    return query.backBufferFormat == query.adapterFormat ||
-           (query.adapterFormat == D3DFMT_X8R8G8B8 && query.backBufferFormat == D3DFMT_A8R8G8B8);
-  };
-  installation.rules.deviceFormat = [](const test_doubles::DeviceFormatQuery& query) {
-    return query.checkFormat == D3DFMT_D16 || query.checkFormat == D3DFMT_D24S8;
-  };
-  installation.rules.multiSample = MultisampleSupported;
-  installation.rules.qualityLevels = QualityLevels;
   enumerator.needsDepthBuffer = true;
   owner = CreateOwner();
 }
@@ -138,53 +94,21 @@ void SettingsDialogTest::Enumerate() {
   ASSERT_EQ(enumerator.Enumerate(), S_OK);
 }
 
-const EnumAdapter* SettingsDialogTest::Adapter(int adapterIndex) const {
-  return test_doubles::AdaptersOf(enumerator).at(adapterIndex);
-}
+const EnumAdapter* SettingsDialogTest::Adapter(int adapterIndex) const { return AdapterAt(enumerator, adapterIndex); }
 
 const EnumDevice* SettingsDialogTest::Device(int adapterIndex, D3DDEVTYPE type) const {
-  for (const EnumDevice* device : test_doubles::DevicesOf(*Adapter(adapterIndex))) {
-    if (device->deviceType == type) return device;
-  }
-  return nullptr;
+  return DeviceOf(enumerator, adapterIndex, type);
 }
 
 const EnumFormatSet* SettingsDialogTest::FormatSet(int adapterIndex, D3DDEVTYPE type, bool windowed,
                                                    D3DFORMAT adapterFormat, D3DFORMAT backBufferFormat) const {
-  const EnumDevice* device = Device(adapterIndex, type);
-  if (device == nullptr) return nullptr;
-  for (const EnumFormatSet* set : test_doubles::FormatSetsOf(*device)) {
-    if (set->windowed == windowed && set->adapterFormat == adapterFormat && set->backBufferFormat == backBufferFormat)
-      return set;
-  }
-  return nullptr;
+  return FormatSetOf(enumerator, adapterIndex, type, windowed, adapterFormat, backBufferFormat);
 }
 
 DeviceSettings SettingsDialogTest::TypicalSettings(bool windowed) const {
-  DeviceSettings settings;
-  settings.windowed = windowed;
-  ModeChoice& inWindow = settings.windowedChoice;
-  inWindow.adapter = Adapter(0);
-  inWindow.device = Device(0, D3DDEVTYPE_HAL);
-  inWindow.formatSet = FormatSet(0, D3DDEVTYPE_HAL, true, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8);
-  inWindow.displayMode = Mode(1024, 768, 60, D3DFMT_X8R8G8B8);
-  inWindow.depthStencilFormat = D3DFMT_D24S8;
-  inWindow.multisampleType = D3DMULTISAMPLE_2_SAMPLES;
-  inWindow.multisampleQuality = 1;
-  inWindow.vertexProcessing = HARDWARE_VP;
-  inWindow.presentInterval = D3DPRESENT_INTERVAL_ONE;
-  ModeChoice& fullscreen = settings.fullscreenChoice;
-  fullscreen.adapter = Adapter(0);
-  fullscreen.device = Device(0, D3DDEVTYPE_HAL);
-  fullscreen.formatSet = FormatSet(0, D3DDEVTYPE_HAL, false, D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8);
-  fullscreen.displayMode = Mode(800, 600, 75, D3DFMT_X8R8G8B8);
-  fullscreen.depthStencilFormat = D3DFMT_D16;
-  fullscreen.multisampleType = D3DMULTISAMPLE_NONE;
-  fullscreen.multisampleQuality = 0;
-  fullscreen.vertexProcessing = PURE_HARDWARE_VP;
-  fullscreen.presentInterval = D3DPRESENT_INTERVAL_DEFAULT;
-  EXPECT_NE(inWindow.formatSet, nullptr);
-  EXPECT_NE(fullscreen.formatSet, nullptr);
+  DeviceSettings settings = settings_dialog_test::TypicalSettings(enumerator, windowed);
+  EXPECT_NE(settings.windowedChoice.formatSet, nullptr);
+  EXPECT_NE(settings.fullscreenChoice.formatSet, nullptr);
   return settings;
 }
 

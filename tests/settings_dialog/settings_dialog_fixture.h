@@ -1,12 +1,5 @@
-// The settings dialog over a scripted catalogue, run modally and headless over an owner window.
-//
-// The catalogue: adapter A ("Scripted adapter A") with HAL and REF devices, X8R8G8B8 modes
-// 640 x 480 at 60, 800 x 600 at 60 and 75, 1024 x 768 at 60 and 85 Hz and R5G6B5 modes 640 x 480
-// and 800 x 600 at 60 Hz; adapter B with a HAL device and X8R8G8B8 modes 800 x 600 and 1024 x 768
-// at 60 Hz. A device accepts a back buffer of the adapter's format, and A8R8G8B8 on X8R8G8B8;
-// REF runs only windowed, adapter B only fullscreen. Depth formats D16 and D24S8; multisample
-// NONE (1 level), 2 samples (3 levels) and 4 samples (2 levels) on 32-bit back buffers, and 4
-// samples conflicts with D16.
+// The settings dialog over the scripted catalogue of scripted_catalogue.h, run modally and
+// headless over an owner window.
 //
 // A test gives the dialog a script of steps. Each step runs once every message that the dialog
 // posted (the cascade of selection notifications) or that injected input produced has been
@@ -23,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_view.h"
 #include "device_enumerator.h"
 #include "device_settings.h"
 #include "device_settings_dialog.h"
 #include "resource.h"
+#include "scripted_catalogue.h"
 #include "scripted_direct3d.h"
 
 namespace settings_dialog_test {
@@ -47,10 +40,7 @@ class SettingsDialogTest : public ::testing::Test {
   const EnumAdapter* Adapter(int adapterIndex) const;
   const EnumDevice* Device(int adapterIndex, D3DDEVTYPE type) const;
 
-  // A complete record: windowed on adapter A's HAL (X8R8G8B8 back buffer, desktop 1024 x 768
-  // at 60 Hz, D24S8, 2 samples at quality 1, HARDWARE_VP, interval ONE) and fullscreen on the same
-  // device (A8R8G8B8 on X8R8G8B8, 800 x 600 at 75 Hz, D16, no multisampling, PURE_HARDWARE_VP,
-  // interval DEFAULT).
+  // The typical record of scripted_catalogue.h, checked to be complete.
   DeviceSettings TypicalSettings(bool windowed) const;
 
   // Runs the dialog over the owner window with these steps; the result of RunModal.
