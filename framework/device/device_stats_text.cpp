@@ -1,5 +1,6 @@
 #include "device_stats_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "copy_string_bounded.h"
@@ -25,17 +26,24 @@ const char* VertexProcessingText(DWORD flags, bool hal) {
   return "";
 }
 
+// Appends as much of `tail` as fits, keeping the terminator.
+void AppendBounded(char (&text)[kDeviceStatsTextSize], const char* tail) {
+  const size_t used = std::strlen(text);
+  const size_t count = std::min(kDeviceStatsTextSize - 1 - used, std::strlen(tail));
+  std::memcpy(text + used, tail, count);
+  text[used + count] = '\0';
+}
+
 }  // namespace
 
 void FormatDeviceStatsText(D3DDEVTYPE deviceType, DWORD behaviorFlags, const char* adapterDescription,
                            char (&text)[kDeviceStatsTextSize]) {
-  constexpr size_t kLongest = kDeviceStatsTextSize - 1;
   const bool hal = deviceType == D3DDEVTYPE_HAL;
   CopyStringBounded(text, DeviceTypeText(deviceType), kDeviceStatsTextSize);
-  std::strncat(text, VertexProcessingText(behaviorFlags, hal), kLongest - std::strlen(text));
+  AppendBounded(text, VertexProcessingText(behaviorFlags, hal));
   if (!hal) return;
   char szDescription[512] = {};
   CopyStringBounded(szDescription, adapterDescription, sizeof(szDescription));
-  std::strncat(text, ": ", kLongest - std::strlen(text));
-  std::strncat(text, szDescription, kLongest - std::strlen(text));
+  AppendBounded(text, ": ");
+  AppendBounded(text, szDescription);
 }
