@@ -1,5 +1,6 @@
 #include "device_stats_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "copy_string_bounded.h"
@@ -25,10 +26,12 @@ const char* VertexProcessingText(DWORD flags, bool hal) {
   return "";
 }
 
-// Appends as much of `tail` as fits; the text stays terminated.
+// Appends as much of `tail` as fits, keeping the terminator.
 void AppendBounded(char (&text)[kDeviceStatsTextSize], const char* tail) {
-  const size_t length = std::strlen(text);
-  CopyStringBounded(text + length, tail, int(kDeviceStatsTextSize - length));
+  const size_t used = std::strlen(text);
+  const size_t count = std::min(kDeviceStatsTextSize - 1 - used, std::strlen(tail));
+  std::memcpy(text + used, tail, count);
+  text[used + count] = '\0';
 }
 
 }  // namespace
