@@ -1,6 +1,8 @@
 // SceneApp's acceptance of devices, its defaults, and the arrow keys turning the box.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "scene_fixture.h"
 #include "window_events.h"
 
@@ -12,6 +14,7 @@ struct AcceptCase {
   DWORD pixelShader;
   DWORD behavior;
   HRESULT expected;
+  friend void PrintTo(const AcceptCase& c, std::ostream* out) { *out << c.name; }
 };
 
 constexpr DWORD kSoftware = D3DCREATE_SOFTWARE_VERTEXPROCESSING;
