@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The real program, headless, in a copy of the build's media folder with one fault:
-#   media_failure_test.sh MAIN MEDIA missing-effect|broken-effect|missing-bitmap
+#   media_failure_test.sh MAIN MEDIA missing-effect|broken-effect|missing-bitmap [CHECKER]
 # missing-effect: the trace line and the fatal notice on standard error, exit code 0.
 # broken-effect:  the compiler's error line and the trace line, the switch to the reference
 #                 device, the same again on it, then the fatal notice; exit code 0.
-# missing-bitmap: no notice; the demo runs its frames and exits with 0.
+# missing-bitmap: no notice; the demo runs its frames, exits with 0, and its screenshot is still
+#                 the scene (checked when CHECKER is given).
 set -u
-main=$(realpath "$1") media=$2 fault=$3
+main=$(realpath "$1") media=$2 fault=$3 checker=${4:+$(realpath "$4")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; echo "--- stderr:"; cat "$work/err"; exit 1; }
@@ -54,6 +55,7 @@ case $fault in
   missing-bitmap)
     grep -q '^main: ' "$work/err" && fail "a notice was shown"
     [ -f "$work/shot.png" ] || fail "no screenshot after the frames"
+    [ -z "$checker" ] || "$checker" scene "$work/shot.png" || fail "the screenshot is not the scene"
     ;;
 esac
 echo "PASS: $fault: exit code 0 and the expected report"
