@@ -3,6 +3,7 @@
 #include "startup_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "d3d9_testing.h"
 #include "framework_errors.h"
@@ -18,6 +19,8 @@ struct FailureCase {
   std::string message;
   bool windowMade;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class StartUpFailureTest : public StartUpTest, public testing::WithParamInterface<FailureCase> {};
 

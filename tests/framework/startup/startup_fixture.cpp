@@ -9,6 +9,10 @@ StartUpTest::~StartUpTest() {
   if (app.mainWindow != nullptr) SendMessageA(app.mainWindow, WM_CLOSE, 0, 0);
   if (app.direct3d != nullptr) app.direct3d->Release();
   app.direct3d = nullptr;
+  if (app.heldDirect3D != nullptr) {
+    app.heldDirect3D->Release();
+    app.heldDirect3D->Release();
+  }
   DrainQueue();
 }
 
