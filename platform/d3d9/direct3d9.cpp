@@ -65,9 +65,14 @@ bool OneVertexProcessingKind(DWORD flags) {
          kind == D3DCREATE_MIXED_VERTEXPROCESSING;
 }
 
+bool creationFailsForTesting = false;
+
 }  // namespace
 
+void Direct3D9::FailCreationForTesting(bool fail) { creationFailsForTesting = fail; }
+
 Direct3D9* Direct3D9::Create() {
+  if (creationFailsForTesting) return nullptr;
   auto measure = [](GlDisplayKind kind) -> std::optional<GlProfile> {
     std::unique_ptr<EglContext> context = EglContext::Create(kind);
     if (!context) return std::nullopt;

@@ -14,6 +14,8 @@ class Direct3D9 final : public IDirect3D9 {
  public:
   // Null when no OpenGL 3.3 context can be made.
   static Direct3D9* Create();
+  // Test hook: while set, Create answers as on a machine without OpenGL 3.3.
+  static void FailCreationForTesting(bool fail);
 
   // The measured profile for a device type; null for a type this machine does not have.
   const GlProfile* Profile(D3DDEVTYPE type) const;

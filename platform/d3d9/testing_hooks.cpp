@@ -1,5 +1,6 @@
 #include "d3d9_testing.h"
 #include "device.h"
+#include "direct3d9.h"
 
 namespace platform::d3d9::testing {
 
@@ -9,5 +10,7 @@ bool HoldDeviceLost(IDirect3DDevice9* device, bool lost) {
   ours->SetLostByTest(lost);
   return true;
 }
+
+void FailDirect3DCreate9(bool fail) { Direct3D9::FailCreationForTesting(fail); }
 
 }  // namespace platform::d3d9::testing

@@ -23,6 +23,9 @@ class PresentClock {
 // Paces every device's Present by `clock` (owned by the test); null restores the steady clock.
 void InstallPresentClock(PresentClock* clock);
 
+// While set, Direct3DCreate9 returns null, as it does when no OpenGL 3.3 context can be made.
+void FailDirect3DCreate9(bool fail);
+
 // The next GL allocation of a device (texture, buffer, back buffer) reports GL_OUT_OF_MEMORY.
 void FailNextGlAllocation();
 

@@ -141,6 +141,8 @@ int ComboItemHeight(const ComboState& state) { return FontLineHeight(state.font)
 
 LRESULT CALLBACK ComboBoxProcedure(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
   if (ManageControlState<ComboState>(combo, message)) return message == WM_NCCREATE ? TRUE : 0;
+  // A top-level combo box is asked WM_GETMINMAXINFO before WM_NCCREATE has made its state.
+  if (ControlState<ComboState>(combo) == nullptr) return DefWindowProcA(combo, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:
       State(combo).dropHeight = reinterpret_cast<const CREATESTRUCTA*>(lParam)->cy;

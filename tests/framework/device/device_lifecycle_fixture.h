@@ -177,6 +177,16 @@ class DeviceLifecycleTest : public testing::Test {
 
   LONG Style() const { return GetWindowLongA(app->mainWindow, GWL_STYLE); }
 
+  // Handles what is queued, as the message loop would; a WM_QUIT from a closed window is dropped.
+  static void Pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+
   test_doubles::Installation installation;
   Log log;
   std::unique_ptr<DeviceMakingDirect3D> direct3d;

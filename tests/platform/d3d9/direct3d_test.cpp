@@ -1,5 +1,6 @@
 // The Direct3D object: creation, adapters, capabilities, and checks that agree with creation.
 #include "device_fixture.h"
+#include "d3d9_testing.h"
 
 namespace {
 
@@ -8,6 +9,16 @@ using Direct3DTest = DeviceTest;
 TEST(Direct3DCreate, OnlySdkVersion31GivesAnObject) {
   setenv("PLATFORM_HEADLESS", "1", 1);
   EXPECT_EQ(Direct3DCreate9(32), nullptr);
+  IDirect3D9* direct3d = Direct3DCreate9(31);
+  ASSERT_NE(direct3d, nullptr);
+  EXPECT_EQ(direct3d->Release(), 0u);
+}
+
+TEST(Direct3DCreate, TheTestHookMakesCreationFailUntilLifted) {
+  setenv("PLATFORM_HEADLESS", "1", 1);
+  platform::d3d9::testing::FailDirect3DCreate9(true);
+  EXPECT_EQ(Direct3DCreate9(31), nullptr);
+  platform::d3d9::testing::FailDirect3DCreate9(false);
   IDirect3D9* direct3d = Direct3DCreate9(31);
   ASSERT_NE(direct3d, nullptr);
   EXPECT_EQ(direct3d->Release(), 0u);

@@ -1,6 +1,7 @@
 // The dialog manager with a test template: Tab order, radio groups, Enter and Esc, EndDialog's
 // values, disabled controls, the failure value.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -153,6 +154,16 @@ TEST_F(DialogTest, AMissingTemplateOrAStaleOwnerGivesMinusOne) {
   HWND stale = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7777) << 32 | 5);
   EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), stale, Procedure, 0), -1);
   EXPECT_FALSE(EndDialog(stale, 1));
+}
+
+TEST(InitCommonControls, LeavesTheControlClassesReadyForWindows) {
+  setenv("PLATFORM_HEADLESS", "1", 1);
+  InitCommonControls();
+  for (const char* controlClass : {"BUTTON", "STATIC", "COMBOBOX"}) {
+    HWND control = CreateWindowExA(0, controlClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(control, nullptr) << controlClass;
+    DestroyWindow(control);
+  }
 }
 
 }  // namespace
