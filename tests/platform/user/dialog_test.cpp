@@ -106,6 +106,32 @@ TEST_F(DialogTest, ArrowsMoveInsideTheRadioGroupAndCheckTheButtonReached) {
   EXPECT_THAT(CommandsWithCode(BN_CLICKED), ElementsAre(MAKELONG(kRadioB, BN_CLICKED), MAKELONG(IDCANCEL, BN_CLICKED)));
 }
 
+// Down then Enter arrive together: the update the dialog posts when Down checks Beta is handled
+// before Enter presses OK.
+TEST_F(DialogTest, AnUpdateTheDialogPostsOnAKeyRunsBeforeTheNextKey) {
+  static constexpr UINT kUpdate = WM_APP + 7;
+  static std::vector<UINT> events;
+  events.clear();
+  onInit = [](HWND window) {
+    CheckRadioButton(window, kRadioA, kRadioB, kRadioA);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+  };
+  struct Updater {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_COMMAND && wParam == MAKELONG(kRadioB, BN_CLICKED)) PostMessageA(window, kUpdate, 0, 0);
+      if (message == WM_COMMAND && LOWORD(wParam) == IDOK) events.push_back(IDOK);
+      if (message == kUpdate) {
+        events.push_back(kUpdate);
+        return TRUE;
+      }
+      return DialogFixture::Procedure(window, message, wParam, lParam);
+    }
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), nullptr, Updater::Procedure, 0), IDOK);
+  EXPECT_THAT(events, ElementsAre(kUpdate, static_cast<UINT>(IDOK)));
+}
+
 TEST_F(DialogTest, EndDialogDuringInitReturnsItsValueWithoutRunningTheLoop) {
   onInit = [](HWND window) { EndDialog(window, 77); };
   EXPECT_EQ(Run(), 77);
