@@ -174,6 +174,43 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
   DestroyWindow(owner);
 }
 
+// Each time the dialog's queue runs empty the owner hears WM_ENTERIDLE: here the first idle
+// presses Down, the second Esc, and the dialog ends with no third.
+TEST_F(DialogTest, TheOwnerHearsEnterIdleEachTimeTheQueueRunsEmpty) {
+  struct Idle {
+    WPARAM kind;
+    HWND dialog;
+    UINT beta;
+  };
+  static std::vector<Idle> idles;
+  idles.clear();
+  struct Owner {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message != WM_ENTERIDLE) return DefWindowProcA(window, message, wParam, lParam);
+      HWND dialog = reinterpret_cast<HWND>(lParam);
+      idles.push_back({wParam, dialog, IsDlgButtonChecked(dialog, kRadioB)});
+      Key(idles.size() == 1 ? VK_DOWN : VK_ESCAPE);
+      return 0;
+    }
+  };
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Owner::Procedure;
+  windowClass.lpszClassName = "IdleOwner";
+  RegisterClassA(&windowClass);
+  HWND owner = CreateWindowExA(0, "IdleOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
+  onInit = [](HWND window) { CheckRadioButton(window, kRadioA, kRadioB, kRadioA); };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), owner, Procedure, 0), IDCANCEL);
+  ASSERT_EQ(idles.size(), 2u);
+  for (const Idle& idle : idles) {
+    EXPECT_EQ(idle.kind, static_cast<WPARAM>(MSGF_DIALOGBOX));
+    EXPECT_EQ(idle.dialog, dialog);
+  }
+  EXPECT_EQ(idles[0].beta, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(idles[1].beta, static_cast<UINT>(BST_CHECKED));
+  DestroyWindow(owner);
+}
+
 TEST_F(DialogTest, AMissingTemplateOrAStaleOwnerGivesMinusOne) {
   EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(4321), nullptr, Procedure, 0), -1);
   HWND stale = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7777) << 32 | 5);
