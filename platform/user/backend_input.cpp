@@ -151,7 +151,7 @@ void HandleBackendEvent(const Event& event) {
       SendMenuBarPaint(event.window);
       InvalidateRect(event.window, nullptr, TRUE);
       break;
-    case EventKind::CloseButton: PostToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
+    case EventKind::CloseButton: PostInputToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
     case EventKind::CloseCommand: PostToQueue(MakeMessage(event.window, WM_CLOSE, 0, 0)); break;
   }
 }

@@ -8,10 +8,24 @@
 namespace platform::user {
 namespace {
 
+bool Running(HWND dialog) {
+  DialogState* state = FindDialog(dialog);
+  return state && !state->ended;
+}
+
+// The owner hears WM_ENTERIDLE each time the queue runs empty, before the loop waits.
+void EnterIdleWhenEmpty(HWND dialog, HWND owner) {
+  MSG message;
+  if (!owner || PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) return;
+  SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+}
+
 // Runs until the dialog ends or is destroyed; WM_QUIT ends it too and is posted again for the
 // loop outside.
-void ModalLoop(HWND dialog) {
-  for (DialogState* state = FindDialog(dialog); state && !state->ended; state = FindDialog(dialog)) {
+void ModalLoop(HWND dialog, HWND owner) {
+  while (Running(dialog)) {
+    EnterIdleWhenEmpty(dialog, owner);
+    if (!Running(dialog)) return;
     MSG message;
     if (!GetMessageA(&message, nullptr, 0, 0)) {
       PostQuitMessage(static_cast<int>(message.wParam));
@@ -34,7 +48,7 @@ INT_PTR RunModalDialog(const DialogLayout& layout, HWND owner, DLGPROC procedure
   if (DialogState* state = FindDialog(dialog); state && !state->ended) {
     ShowWindow(dialog, SW_SHOWNORMAL);
     UpdateWindow(dialog);
-    ModalLoop(dialog);
+    ModalLoop(dialog, owner);
   }
   DialogState* state = FindDialog(dialog);
   INT_PTR result = state && state->ended ? state->result : -1;

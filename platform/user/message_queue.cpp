@@ -17,12 +17,13 @@
 namespace platform::user {
 namespace {
 
-struct Posted {
+struct Queued {
   MSG message;
   std::optional<KeySnapshot> keys;  // input only
 };
 
-std::deque<Posted> posted;
+std::deque<Queued> posted;  // PostMessageA and TranslateMessage's characters
+std::deque<Queued> input;   // the backend's keys, mouse and close box
 bool quitPending = false;
 int quitCode = 0;
 
@@ -50,31 +51,48 @@ HWND FindPendingPaint(HWND handle, HWND filter) {
   return nullptr;
 }
 
-// Posted messages (input included), then WM_QUIT, then WM_PAINT, as Windows orders them.
-bool TakeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
-  for (auto it = posted.begin(); it != posted.end(); ++it) {
-    if (!MatchesWindow(filter, it->message.hwnd) || !MatchesRange(it->message.message, first, last)) continue;
+bool Matches(const MSG& message, HWND filter, UINT first, UINT last) {
+  return MatchesWindow(filter, message.hwnd) && MatchesRange(message.message, first, last);
+}
+
+// The first matching message; an input message's key state becomes GetKeyState's on removal.
+bool TakeQueued(std::deque<Queued>& queue, MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!Matches(it->message, filter, first, last)) continue;
     *message = it->message;
     if (remove) {
       if (it->keys) ApplyKeySnapshot(*it->keys);
-      posted.erase(it);
+      queue.erase(it);
     }
     return true;
   }
-  if (quitPending) {
-    *message = MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
-    if (remove) quitPending = false;
-    return true;
-  }
-  if (filter != reinterpret_cast<HWND>(-1) && MatchesRange(WM_PAINT, first, last)) {
-    for (HWND top : TopLevelWindows()) {
-      if (HWND window = FindPendingPaint(top, filter)) {
-        *message = MakeMessage(window, WM_PAINT, 0, 0);
-        return true;
-      }
+  return false;
+}
+
+// WM_QUIT passes every filter.
+bool TakeQuit(MSG* message, bool remove) {
+  if (!quitPending) return false;
+  *message = MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
+  if (remove) quitPending = false;
+  return true;
+}
+
+// Generated from the update regions; painting, not removal, clears it.
+bool TakePaint(MSG* message, HWND filter, UINT first, UINT last) {
+  if (filter == reinterpret_cast<HWND>(-1) || !MatchesRange(WM_PAINT, first, last)) return false;
+  for (HWND top : TopLevelWindows()) {
+    if (HWND window = FindPendingPaint(top, filter)) {
+      *message = MakeMessage(window, WM_PAINT, 0, 0);
+      return true;
     }
   }
   return false;
+}
+
+// Windows' retrieval order: posted messages, WM_QUIT once none is left, input, then WM_PAINT.
+bool TakeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+  return TakeQueued(posted, message, filter, first, last, remove) || TakeQuit(message, remove) ||
+         TakeQueued(input, message, filter, first, last, remove) || TakePaint(message, filter, first, last);
 }
 
 bool ValidFilter(HWND filter) {
@@ -100,9 +118,9 @@ MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return made;
 }
 
-void PostToQueue(const MSG& message) { posted.push_back(Posted{message, std::nullopt}); }
-void PostInputToQueue(const MSG& message) { posted.push_back(Posted{message, SnapshotKeys()}); }
-void PostToQueueFront(const MSG& message) { posted.push_front(Posted{message, std::nullopt}); }
+void PostToQueue(const MSG& message) { posted.push_back(Queued{message, std::nullopt}); }
+void PostInputToQueue(const MSG& message) { input.push_back(Queued{message, SnapshotKeys()}); }
+void PostToQueueFront(const MSG& message) { posted.push_front(Queued{message, std::nullopt}); }
 
 }  // namespace platform::user
 

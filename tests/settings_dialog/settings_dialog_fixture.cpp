@@ -8,8 +8,8 @@
 namespace settings_dialog_test {
 namespace {
 
-constexpr UINT kRunStep = WM_APP + 1;
-// Rounds of waiting for the dialog's messages (or for its end) before the run is given up.
+constexpr UINT kNudge = WM_APP + 1;
+// Idle spells after the last step before the run is given up.
 constexpr int kPatience = 2000;
 
 struct Script {
@@ -19,12 +19,6 @@ struct Script {
 };
 Script* runningScript = nullptr;
 
-bool MessagesPending() {
-  MSG message;
-  return PeekMessageA(&message, nullptr, WM_NULL + 1, WM_PAINT - 1, PM_NOREMOVE) ||
-         PeekMessageA(&message, nullptr, WM_PAINT + 1, kRunStep - 1, PM_NOREMOVE);
-}
-
 HWND SettingsDialog() {
   HWND active = GetActiveWindow();
   char caption[64] = {};
@@ -32,26 +26,28 @@ HWND SettingsDialog() {
   return std::string(caption) == "Direct3D Settings" ? active : nullptr;
 }
 
-void RunNextStepWhenSettled(HWND owner) {
+// The dialog's queue ran empty: every message the dialog posted and all injected input has been
+// handled. The nudge makes sure the loop handles one more message and goes idle again even when
+// the step left nothing to do.
+void RunNextStepWhenIdle(HWND owner) {
   Script& script = *runningScript;
   HWND dialog = SettingsDialog();
-  bool settled = dialog != nullptr && !MessagesPending();
-  if (settled && script.next < script.steps.size()) {
-    script.waited = 0;
+  if (dialog != nullptr && script.next < script.steps.size()) {
     script.steps[script.next++](dialog);
   } else if (++script.waited > kPatience) {
-    ADD_FAILURE() << "the dialog did not settle or did not end after step " << script.next;
+    ADD_FAILURE() << "the dialog did not end after step " << script.next;
     if (dialog != nullptr) EndDialog(dialog, -2);
     return;
   }
-  PostMessageA(owner, kRunStep, 0, 0);
+  PostMessageA(owner, kNudge, 0, 0);
 }
 
 LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kRunStep && runningScript != nullptr) {
-    RunNextStepWhenSettled(window);
+  if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && runningScript != nullptr) {
+    RunNextStepWhenIdle(window);
     return 0;
   }
+  if (message == kNudge) return 0;
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -116,7 +112,6 @@ int SettingsDialogTest::Run(const DeviceSettings& settings, std::vector<Step> st
   Script script{std::move(steps)};
   runningScript = &script;
   DeviceSettingsDialog dialog(&enumerator, settings);
-  PostMessageA(owner, kRunStep, 0, 0);
   int result = dialog.RunModal(owner);
   runningScript = nullptr;
   EXPECT_EQ(script.next, script.steps.size()) << "steps left when the dialog ended";

@@ -1,9 +1,10 @@
 // The settings dialog over the scripted catalogue of scripted_catalogue.h, run modally and
 // headless over an owner window.
 //
-// A test gives the dialog a script of steps. Each step runs once every message that the dialog
-// posted (the cascade of selection notifications) or that injected input produced has been
-// handled, so a step sees the lists as they settled. The last step ends the dialog.
+// A test gives the dialog a script of steps. Each step runs when the dialog's loop goes idle
+// (WM_ENTERIDLE to the owner), once every message that the dialog posted (the cascade of
+// selection notifications) or that injected input produced has been handled, so a step sees
+// the lists as they settled. The last step ends the dialog.
 #pragma once
 
 #include <windows.h>

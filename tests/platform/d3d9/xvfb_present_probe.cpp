@@ -99,7 +99,7 @@ int main() {
   MSG message{};
   bool running = true;
   while (running) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (running && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) running = false;
       TranslateMessage(&message);
       DispatchMessageA(&message);

@@ -107,6 +107,32 @@ TEST_F(DialogTest, ArrowsMoveInsideTheRadioGroupAndCheckTheButtonReached) {
   EXPECT_THAT(CommandsWithCode(BN_CLICKED), ElementsAre(MAKELONG(kRadioB, BN_CLICKED), MAKELONG(IDCANCEL, BN_CLICKED)));
 }
 
+// Down then Enter arrive together: the update the dialog posts when Down checks Beta is handled
+// before Enter presses OK.
+TEST_F(DialogTest, AnUpdateTheDialogPostsOnAKeyRunsBeforeTheNextKey) {
+  static constexpr UINT kUpdate = WM_APP + 7;
+  static std::vector<UINT> events;
+  events.clear();
+  onInit = [](HWND window) {
+    CheckRadioButton(window, kRadioA, kRadioB, kRadioA);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+  };
+  struct Updater {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message == WM_COMMAND && wParam == MAKELONG(kRadioB, BN_CLICKED)) PostMessageA(window, kUpdate, 0, 0);
+      if (message == WM_COMMAND && LOWORD(wParam) == IDOK) events.push_back(IDOK);
+      if (message == kUpdate) {
+        events.push_back(kUpdate);
+        return TRUE;
+      }
+      return DialogFixture::Procedure(window, message, wParam, lParam);
+    }
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), nullptr, Updater::Procedure, 0), IDOK);
+  EXPECT_THAT(events, ElementsAre(kUpdate, static_cast<UINT>(IDOK)));
+}
+
 TEST_F(DialogTest, EndDialogDuringInitReturnsItsValueWithoutRunningTheLoop) {
   onInit = [](HWND window) { EndDialog(window, 77); };
   EXPECT_EQ(Run(), 77);
@@ -146,6 +172,43 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
   EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), owner, Reader::Procedure, 0), IDCANCEL);
   EXPECT_FALSE(enabledInside);
   EXPECT_TRUE(IsWindowEnabled(owner));
+  DestroyWindow(owner);
+}
+
+// Each time the dialog's queue runs empty the owner hears WM_ENTERIDLE: here the first idle
+// presses Down, the second Esc, and the dialog ends with no third.
+TEST_F(DialogTest, TheOwnerHearsEnterIdleEachTimeTheQueueRunsEmpty) {
+  struct Idle {
+    WPARAM kind;
+    HWND dialog;
+    UINT beta;
+  };
+  static std::vector<Idle> idles;
+  idles.clear();
+  struct Owner {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if (message != WM_ENTERIDLE) return DefWindowProcA(window, message, wParam, lParam);
+      HWND dialog = reinterpret_cast<HWND>(lParam);
+      idles.push_back({wParam, dialog, IsDlgButtonChecked(dialog, kRadioB)});
+      Key(idles.size() == 1 ? VK_DOWN : VK_ESCAPE);
+      return 0;
+    }
+  };
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Owner::Procedure;
+  windowClass.lpszClassName = "IdleOwner";
+  RegisterClassA(&windowClass);
+  HWND owner = CreateWindowExA(0, "IdleOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
+  onInit = [](HWND window) { CheckRadioButton(window, kRadioA, kRadioB, kRadioA); };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), owner, Procedure, 0), IDCANCEL);
+  ASSERT_EQ(idles.size(), 2u);
+  for (const Idle& idle : idles) {
+    EXPECT_EQ(idle.kind, static_cast<WPARAM>(MSGF_DIALOGBOX));
+    EXPECT_EQ(idle.dialog, dialog);
+  }
+  EXPECT_EQ(idles[0].beta, static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_EQ(idles[1].beta, static_cast<UINT>(BST_CHECKED));
   DestroyWindow(owner);
 }
 
