@@ -35,7 +35,7 @@ TEST_F(DeviceLifecycleTest, CancellingTheSettingsDialogKeepsTheDeviceAndTheSetti
   const DeviceSettings settings = app->settings;
   const int pauses = pauseCount;
   {
-    DialogScript script({kChooseReferenceDevice, kCancel});
+    DialogScript script(app->mainWindow, {kChooseReferenceDevice, kCancel});
     Command(app->mainWindow, IDM_CHANGEDEVICE);
   }
   EXPECT_EQ(log, (Log{"SetPaused(true)", "SetPaused(false)"}));
@@ -52,7 +52,7 @@ TEST_F(DeviceLifecycleTest, OkWithAnotherDeviceReleasesTheDeviceAndMakesTheChose
   Pump();
   const int pauses = pauseCount;
   {
-    DialogScript script({kChooseReferenceDevice, kOk});
+    DialogScript script(app->mainWindow, {kChooseReferenceDevice, kOk});
     Command(app->mainWindow, IDM_CHANGEDEVICE);
   }
   EXPECT_EQ(log, (Log{"SetPaused(true)", "InvalidateVideoObjects", "DestroyDeviceObjects", "Release -> 0",
@@ -72,7 +72,7 @@ TEST_F(DeviceLifecycleTest, OkWithADeviceThatCannotBeMadeIsOneFatalNotice) {
   direct3d->failures[D3DDEVTYPE_REF] = E_FAIL;
   const HWND window = app->mainWindow;
   {
-    DialogScript script({kChooseReferenceDevice, kOk});
+    DialogScript script(app->mainWindow, {kChooseReferenceDevice, kOk});
     Command(window, IDM_CHANGEDEVICE);
   }
   ASSERT_EQ(boxes.size(), 1u);

@@ -8,16 +8,11 @@
 
 namespace {
 
-constexpr UINT kRunStep = WM_APP + 1;
-constexpr char kRunnerClass[] = "Dialog script runner";
-// Rounds of waiting for the dialog to open, settle or end before the script gives up.
+constexpr UINT kNudge = WM_APP + 1;
+// Idle spells after the last step before the script gives up on the dialog ending.
 constexpr int kPatience = 2000;
 
-bool MessagesPending() {
-  MSG message;
-  return PeekMessageA(&message, nullptr, WM_NULL + 1, WM_PAINT - 1, PM_NOREMOVE) ||
-         PeekMessageA(&message, nullptr, WM_PAINT + 1, kRunStep - 1, PM_NOREMOVE);
-}
+DialogScript* runningScript = nullptr;
 
 HWND ActiveSettingsDialog() {
   HWND active = GetActiveWindow();
@@ -28,43 +23,43 @@ HWND ActiveSettingsDialog() {
 
 }  // namespace
 
-DialogScript::DialogScript(std::vector<DialogStep> steps) : steps(std::move(steps)) {
-  static const bool registered = [] {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.lpszClassName = kRunnerClass;
-    return RegisterClassA(&windowClass) != 0;
-  }();
-  EXPECT_TRUE(registered);
-  runner = CreateWindowExA(0, kRunnerClass, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-  SetWindowLongPtrA(runner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  PostMessageA(runner, kRunStep, 0, 0);
+DialogScript::DialogScript(HWND owner, std::vector<DialogStep> steps)
+    : owner(owner),
+      ownerProcedure(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(owner, GWLP_WNDPROC))),
+      steps(std::move(steps)) {
+  EXPECT_NE(ownerProcedure, nullptr) << "no owner window to watch";
+  runningScript = this;
+  SetWindowLongPtrA(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OwnerProcedure));
 }
 
 DialogScript::~DialogScript() {
   EXPECT_EQ(next, steps.size()) << "steps left when the dialog ended";
-  DestroyWindow(runner);
+  if (IsWindow(owner)) SetWindowLongPtrA(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ownerProcedure));
+  runningScript = nullptr;
 }
 
-LRESULT CALLBACK DialogScript::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* script = reinterpret_cast<DialogScript*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (message != kRunStep || script == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  script->RunNextStepWhenSettled();
-  return 0;
+LRESULT CALLBACK DialogScript::OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogScript* script = runningScript;
+  if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX) {
+    script->RunNextStepWhenIdle();
+    return 0;
+  }
+  if (message == kNudge) return 0;
+  return CallWindowProcA(script->ownerProcedure, window, message, wParam, lParam);
 }
 
-void DialogScript::RunNextStepWhenSettled() {
-  if (next == steps.size()) return;
+// Every message the dialog posted and all injected input has been handled. The nudge makes the
+// loop take one more message and go idle again even when a step left nothing to do.
+void DialogScript::RunNextStepWhenIdle() {
   HWND dialog = ActiveSettingsDialog();
-  if (dialog != nullptr && !MessagesPending()) {
-    waited = 0;
+  if (dialog != nullptr && next < steps.size()) {
     steps[next++](dialog);
   } else if (++waited > kPatience) {
-    ADD_FAILURE() << "the dialog did not open or settle before step " << next;
+    ADD_FAILURE() << "the dialog did not end after step " << next;
     if (dialog != nullptr) EndDialog(dialog, -2);
     return;
   }
-  PostMessageA(runner, kRunStep, 0, 0);
+  PostMessageA(owner, kNudge, 0, 0);
 }
 
 void PressKey(HWND dialog, int vk) {

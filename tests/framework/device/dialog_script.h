@@ -1,6 +1,6 @@
-// Drives a modal "Direct3D Settings" dialog from inside its own message loop: a hidden window
-// runs each step once the dialog is active and has handled every message it posted; the last
-// step ends the dialog.
+// Drives a modal "Direct3D Settings" dialog from inside its own message loop: each time the
+// dialog's queue runs empty (WM_ENTERIDLE to its owner), the next step runs; the last step ends
+// the dialog.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +12,8 @@ using DialogStep = std::function<void(HWND dialog)>;
 
 class DialogScript {
  public:
-  // Queues the first step; the dialog opened next runs them.
-  explicit DialogScript(std::vector<DialogStep> steps);
+  // Watches `owner`, the window the dialog opened next belongs to, until the script ends.
+  DialogScript(HWND owner, std::vector<DialogStep> steps);
   ~DialogScript();
   DialogScript(const DialogScript&) = delete;
   DialogScript& operator=(const DialogScript&) = delete;
@@ -21,13 +21,14 @@ class DialogScript {
   size_t StepsRun() const { return next; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void RunNextStepWhenSettled();
+  static LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void RunNextStepWhenIdle();
 
+  HWND owner;
+  WNDPROC ownerProcedure;
   std::vector<DialogStep> steps;
   size_t next = 0;
   int waited = 0;
-  HWND runner = nullptr;
 };
 
 // The user's keys in the dialog: on a list (it takes the focus first), or on the dialog.
