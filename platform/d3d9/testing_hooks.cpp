@@ -10,4 +10,11 @@ bool HoldDeviceLost(IDirect3DDevice9* device, bool lost) {
   return true;
 }
 
+bool ReportShaderVersions(IDirect3DDevice9* device, DWORD vertexShaderVersion, DWORD pixelShaderVersion) {
+  Device* ours = Device::FromInterface(device);
+  if (!ours) return false;
+  ours->SetShaderVersionsByTest(vertexShaderVersion, pixelShaderVersion);
+  return true;
+}
+
 }  // namespace platform::d3d9::testing
