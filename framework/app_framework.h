@@ -8,6 +8,7 @@
 
 #include "device_enumerator.h"
 #include "device_settings.h"
+#include "error_notice.h"
 #include "vertex_processing_type.h"
 
 class AppFramework {
@@ -19,7 +20,8 @@ class AppFramework {
 
   // Virtual operations, in slot order. The acceptance test and the eight scene steps do
   // nothing and succeed here.
-  virtual void ApplyWindowStyleForMode();
+  // Window style and menu for windowed or fullscreen operation; always S_OK.
+  virtual HRESULT ApplyWindowStyleForMode();
   virtual void RefreshFrameStats();
   // Success keeps the vertex processing (D3DCREATE_ flags) for the caps and back-buffer format.
   virtual HRESULT AcceptDevice(const D3DCAPS9* caps, DWORD behaviorFlags, D3DFORMAT backBufferFormat);
@@ -47,6 +49,26 @@ class AppFramework {
   bool PickFullscreenConfig(bool requireHal, bool requireRef);
   // Fills presentParams from settings, sized by isWindowed.
   void BuildPresentParameters();
+
+  // The device lifecycle. Each runs the application's device steps in pairs and keeps
+  // deviceCaps, backBufferDesc, behaviorFlags and deviceStatsText up to date.
+  // Creates the device for the current choice; falls back once to a windowed reference device.
+  HRESULT InitializeDevice();
+  // Resets the device with presentParams around InvalidateVideoObjects and RestoreVideoObjects.
+  HRESULT ResetDevice();
+  // Runs the owed release steps and releases the device; reports references it leaves behind.
+  void ReleaseDevice();
+  // Resets the device to a changed client size; reports its own failure.
+  HRESULT HandleSizeChange();
+  // Switches between windowed and fullscreen operation; reports its own failure.
+  HRESULT ToggleFullscreenMode();
+  // Runs the settings dialog and, on OK, makes the device of the new choice.
+  HRESULT ChangeDeviceFromDialog();
+
+  // One pass of the frame cycle; the message loop's only drawing call.
+  HRESULT RenderAndPresent();
+  // Shows the notice for `code` (nothing after the first fatal one) and returns `code`.
+  HRESULT ShowError(HRESULT code, ErrorNotice kind);
 
   // Fields, in declaration order.
   DeviceEnumerator enumerator;
@@ -84,10 +106,26 @@ class AppFramework {
   bool showCursorFullscreen = false;
   bool clipCursorFullscreen = false;
   bool startFullscreen = false;
+
+ private:
+  // Steps the device operations share.
+  HRESULT SetUpCreatedDevice(DWORD flags);
+  HRESULT FallBackToReference(HRESULT failure, D3DDEVTYPE failedType);
+  HRESULT RestoreVideoObjectsOrUndo();
+  void RefreshBackBufferAndCursor();
+  void RestoreWindowBounds();
+  void ReturnToWindowed();
+  void DrawOneFrameWhileFrozen();
 };
 
 // The one framework object; set by its constructor.
 extern AppFramework* frameworkInstance;
+// The process's pause counter; only zero counts as active.
+extern int pauseCount;
+
+// The window procedure of the framework's window class: hands every message to
+// frameworkInstance's HandleMessage.
+LRESULT CALLBACK FrameworkWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The enumerator's acceptance function: asks frameworkInstance's AcceptDevice with the
 // creation flags of `kind` and accepts on a success code.

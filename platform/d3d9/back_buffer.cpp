@@ -1,19 +1,9 @@
 #include "back_buffer.h"
 
 #include "formats.h"
+#include "gl_errors.h"
 
 namespace platform::d3d9 {
-namespace {
-
-HRESULT TakeGlError() {
-  GLenum error = glGetError();
-  HRESULT result = D3D_OK;
-  for (; error != GL_NO_ERROR; error = glGetError())
-    result = error == GL_OUT_OF_MEMORY ? D3DERR_OUTOFVIDEOMEMORY : D3DERR_INVALIDCALL;
-  return result;
-}
-
-}  // namespace
 
 std::unique_ptr<BackBuffer> BackBuffer::Create(UINT width, UINT height, D3DFORMAT format, int samples,
                                                D3DFORMAT depthFormat, HRESULT* result) {
@@ -21,7 +11,7 @@ std::unique_ptr<BackBuffer> BackBuffer::Create(UINT width, UINT height, D3DFORMA
   const DepthFormatInfo* depth = depthFormat == D3DFMT_UNKNOWN ? nullptr : FindDepthFormat(depthFormat);
   *result = D3DERR_INVALIDCALL;
   if (!color || (depthFormat != D3DFMT_UNKNOWN && !depth)) return nullptr;
-  TakeGlError();
+  DiscardGlErrors();
   std::unique_ptr<BackBuffer> buffer(new BackBuffer);
   buffer->width_ = width;
   buffer->height_ = height;
@@ -62,7 +52,7 @@ std::unique_ptr<BackBuffer> BackBuffer::Create(UINT width, UINT height, D3DFORMA
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffer->colorTexture_, 0);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  *result = TakeGlError();
+  *result = GlAllocationResult();
   if (*result == D3D_OK && !complete) *result = D3DERR_INVALIDCALL;
   if (*result != D3D_OK) return nullptr;
   return buffer;
@@ -86,8 +76,7 @@ void BackBuffer::Resolve() {
 
 void BackBuffer::Read(void* pixels, UINT pitch) {
   const ColorFormatInfo* color = FindColorFormat(format_);
-  Resolve();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampleBuffer_ ? resolveFramebuffer_ : framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, ResolvedFramebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(pitch / color->bytesPerPixel));
   glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), color->uploadFormat,
@@ -95,12 +84,9 @@ void BackBuffer::Read(void* pixels, UINT pitch) {
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
 }
 
-void BackBuffer::ReadAsX8R8G8B8(uint32_t* pixels) {
+GLuint BackBuffer::ResolvedFramebuffer() {
   Resolve();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampleBuffer_ ? resolveFramebuffer_ : framebuffer_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  return multisampleBuffer_ ? resolveFramebuffer_ : framebuffer_;
 }
 
 void BackBuffer::Write(const void* pixels, UINT pitch) {

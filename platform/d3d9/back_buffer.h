@@ -29,8 +29,8 @@ class BackBuffer {
 
   // Copies the picture (resolved) into `pixels` in the format's own layout, rows `pitch` apart.
   void Read(void* pixels, UINT pitch);
-  // The same as 32-bit 0x00RRGGBB pixels whatever the format, for presentation.
-  void ReadAsX8R8G8B8(uint32_t* pixels);
+  // The framebuffer holding the single-sampled picture, resolved now if multisampled.
+  GLuint ResolvedFramebuffer();
   // Replaces the picture (single-sampled buffers only).
   void Write(const void* pixels, UINT pitch);
 

@@ -1,6 +1,7 @@
 #include "buffer_storage.h"
 
 #include "device.h"
+#include "gl_errors.h"
 
 namespace platform::d3d9 {
 
@@ -15,13 +16,13 @@ BufferStorage::~BufferStorage() {
 
 HRESULT BufferStorage::Initialise() {
   device_->MakeCurrent();
-  device_->GlResult();
+  DiscardGlErrors();
   glGenBuffers(1, &glBuffer_);
   device_->ForgetBuffer(glBuffer_);
   // Uploads go through the copy-write target so that no draw-time binding is disturbed.
   glBindBuffer(GL_COPY_WRITE_BUFFER, glBuffer_);
   glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bits_.size()), bits_.data(), GL_DYNAMIC_DRAW);
-  return device_->GlResult();
+  return GlAllocationResult();
 }
 
 HRESULT BufferStorage::Lock(UINT offset, UINT size, void** data, DWORD flags) {
@@ -50,7 +51,7 @@ HRESULT BufferStorage::Unlock() {
   } else {
     glBufferSubData(GL_COPY_WRITE_BUFFER, lockOffset_, lockSize_, bits_.data() + lockOffset_);
   }
-  return device_->GlResult();
+  return GlErrorResult();
 }
 
 }  // namespace platform::d3d9

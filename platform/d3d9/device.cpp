@@ -32,16 +32,10 @@ bool ValidInterval(UINT interval, bool windowed) {
 
 // The client size of a window, for a zero back-buffer size in windowed operation.
 void ClientSize(HWND window, UINT* width, UINT* height) {
-  display::PixelSurface surface;
-  int clientTop = 0;
-  UINT w = 1, h = 1;
-  if (display::LockWindowSurface(window, &surface, &clientTop) && surface.pixels) {
-    w = static_cast<UINT>(std::max(surface.width, 1));
-    h = static_cast<UINT>(std::max(surface.height - clientTop, 1));
-    display::UnlockWindowSurface(window);
-  }
-  if (*width == 0) *width = w;
-  if (*height == 0) *height = h;
+  int w = 1, h = 1;
+  display::WindowClientSize(window, &w, &h);
+  if (*width == 0) *width = static_cast<UINT>(std::max(w, 1));
+  if (*height == 0) *height = static_cast<UINT>(std::max(h, 1));
 }
 
 // The sample count a multisample type and quality ask for: 0 without multisampling, -1 when
@@ -65,7 +59,8 @@ Device::Device(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWin
       deviceType_(type),
       focusWindow_(focusWindow),
       behaviorFlags_(flags),
-      context_(std::move(context)) {
+      context_(std::move(context)),
+      presentReader_(std::make_unique<PresentReader>()) {
   direct3d_->AddRef();
   LiveObjects<Device>::Add(this);
   context_->MakeCurrent();
@@ -90,6 +85,7 @@ Device::~Device() {
   glDeleteBuffers(1, &userPointerBuffer_);
   glDeleteBuffers(1, &userIndexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
+  presentReader_.reset();
   backBuffer_.reset();
   context_.reset();
   direct3d_->Release();
@@ -112,13 +108,6 @@ HRESULT Device::Create(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND 
 Device* Device::FromInterface(const IDirect3DDevice9* device) { return LiveObjects<Device>::Find(device); }
 
 const GlProfile& Device::Profile() const { return *direct3d_->Profile(deviceType_); }
-
-HRESULT Device::GlResult() {
-  HRESULT result = D3D_OK;
-  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
-    if (error == GL_OUT_OF_MEMORY) result = D3DERR_OUTOFVIDEOMEMORY;
-  return result;
-}
 
 bool Device::BackBufferLockable() const {
   return (parameters_.Flags & D3DPRESENTFLAG_LOCKABLE_BACKBUFFER) != 0;
@@ -175,6 +164,7 @@ HRESULT Device::TakePresentParameters(D3DPRESENT_PARAMETERS* parameters) {
   deviceWindow_ = p.hDeviceWindow ? p.hDeviceWindow : focusWindow_;
   state_.SetDefaults(p.BackBufferWidth, p.BackBufferHeight, p.EnableAutoDepthStencil != FALSE);
   if (!p.Windowed || wasFullscreen) ShowFullscreen(!p.Windowed);
+  deactivationsSeen_ = display::WindowDeactivations(deviceWindow_);
   return D3D_OK;
 }
 
@@ -192,6 +182,12 @@ void Device::ShowFullscreen(bool fullscreen) {
 
 bool Device::WindowUsable() const {
   return !display::IsWindowMinimized(deviceWindow_) && display::WindowHasFocus(deviceWindow_);
+}
+
+void Device::NoteWindowLoss() {
+  if (lostByTest_) lost_ = true;
+  if (parameters_.Windowed) return;
+  if (!WindowUsable() || display::WindowDeactivations(deviceWindow_) != deactivationsSeen_) lost_ = true;
 }
 
 void Device::SetLostByTest(bool lost) {
@@ -225,10 +221,8 @@ ULONG Device::Release() {
 }
 
 HRESULT Device::TestCooperativeLevel() {
-  if (lostByTest_ || (!parameters_.Windowed && !WindowUsable())) {
-    lost_ = true;
-    return D3DERR_DEVICELOST;
-  }
+  NoteWindowLoss();
+  if (lostByTest_ || (!parameters_.Windowed && !WindowUsable())) return D3DERR_DEVICELOST;
   return lost_ ? D3DERR_DEVICENOTRESET : D3D_OK;
 }
 
@@ -248,20 +242,21 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* parameters) {
 
 HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destWindow, const RGNDATA* dirtyRegion) {
   if (sourceRect || destRect || dirtyRegion) return D3DERR_INVALIDCALL;  // see README
-  if (lost_ || lostByTest_ || (!parameters_.Windowed && !WindowUsable())) {
-    lost_ = true;
-    return D3DERR_DEVICELOST;
+  NoteWindowLoss();
+  if (lost_) return D3DERR_DEVICELOST;
+  HWND window = destWindow ? destWindow : deviceWindow_;
+  int width = 0, height = 0;
+  if (!display::WindowClientSize(window, &width, &height)) return D3DERR_INVALIDCALL;
+  if (width > 0 && height > 0) {
+    MakeCurrent();
+    glCache_.SetScissorTest(false);  // a scissor left by Clear would clip the resolve and the stretch
+    const std::vector<uint32_t>& frame = presentReader_->Read(*backBuffer_, width, height);
+    BackBufferTouched();
+    display::PresentFrame(window, frame.data(), width, height, width * 4);
   }
-  MakeCurrent();
-  const UINT width = backBuffer_->Width(), height = backBuffer_->Height();
-  presentPixels_.resize(static_cast<size_t>(width) * height);
-  backBuffer_->ReadAsX8R8G8B8(presentPixels_.data());
-  BackBufferTouched();
-  display::PresentFrame(destWindow ? destWindow : deviceWindow_, presentPixels_.data(), static_cast<int>(width),
-                        static_cast<int>(height), static_cast<int>(width * 4));
   display::DisplayMode mode;
   const int refresh = display::CurrentDisplayMode(static_cast<int>(adapter_), &mode) ? mode.refreshRate : 0;
-  pacing_.Wait(parameters_.PresentationInterval, refresh);
+  pacing_.Wait(parameters_.PresentationInterval, refresh, CurrentPresentClock());
   return D3D_OK;
 }
 

@@ -13,6 +13,7 @@
 #include "fixed_function.h"
 #include "gl_state_cache.h"
 #include "present_pacing.h"
+#include "present_reader.h"
 #include "program_bridge.h"
 #include "surface.h"
 
@@ -44,7 +45,6 @@ class Device final : public IDirect3DDevice9 {
   bool BackBufferLockable() const;
   void BackBufferTouched() { glCache_.ForgetActiveUnit(); glCache_.ForgetFramebuffer(); }
   void ForgetBuffer(GLuint buffer) { glCache_.ForgetBuffer(buffer); }
-  HRESULT GlResult();  // D3DERR_OUTOFVIDEOMEMORY when GL ran out of memory, else D3D_OK
 
   // ---- for the program bridge and the test hooks -------------------------------------------
   void SetProgramBinding(ProgramBinding* binding) { programBinding_ = binding; }
@@ -203,6 +203,7 @@ class Device final : public IDirect3DDevice9 {
   HRESULT TakePresentParameters(D3DPRESENT_PARAMETERS* parameters);
   void ShowFullscreen(bool fullscreen);
   bool WindowUsable() const;
+  void NoteWindowLoss();  // a fullscreen device is lost once its window was deactivated
 
   // Setters write into the recording state block while one is recorded, else into the device.
   DeviceState& Target();
@@ -239,6 +240,7 @@ class Device final : public IDirect3DDevice9 {
   bool lostByTest_ = false;  // the test hook holds the device lost
   DWORD testVertexShaderVersion_ = 0, testPixelShaderVersion_ = 0;  // 0: the caps' own versions
   bool fullscreenShown_ = false;
+  long deactivationsSeen_ = 0;  // the window's deactivation count when the device was last usable
   ProgramBinding* programBinding_ = nullptr;
   FixedFunctionCache fixedFunction_;
   GlStateCache glCache_;
@@ -254,7 +256,7 @@ class Device final : public IDirect3DDevice9 {
   uint32_t enabledAttributes_ = 0;  // vertex attribute arrays enabled in GL
   GLuint userPointerBuffer_ = 0;
   GLuint userIndexBuffer_ = 0;
-  std::vector<uint32_t> presentPixels_;
+  std::unique_ptr<PresentReader> presentReader_;  // GL objects: released while the context lives
   BOOL cursorShown_ = FALSE;
 };
 

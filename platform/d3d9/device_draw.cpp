@@ -5,6 +5,7 @@
 #include "buffers.h"
 #include "device.h"
 #include "formats.h"
+#include "gl_errors.h"
 #include "texture.h"
 #include "vertex_declaration.h"
 
@@ -191,7 +192,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
     glCache_.SetScissor({x1, y1, x2 - x1, y2 - y1});
     glClear(bits);
   }
-  return GlResult();
+  return GlErrorResult();
 }
 
 const VertexLayout* Device::CurrentLayout() const {
@@ -432,7 +433,7 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
     return D3DERR_INVALIDCALL;
   PrepareDraw(*layout, 0, 0);
   glDrawArrays(p.mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(p.vertices));
-  return GlResult();
+  return GlErrorResult();
 }
 
 HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT minIndex, UINT vertexCount,
@@ -455,7 +456,7 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Storage().GlBuffer());
   glDrawElementsBaseVertex(p.mode, static_cast<GLsizei>(p.vertices), size == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * size), baseVertex);
-  return GlResult();
+  return GlErrorResult();
 }
 
 HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) {
@@ -472,7 +473,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, cons
   glDrawArrays(p.mode, 0, static_cast<GLsizei>(p.vertices));
   // As Direct3D documents: a user-pointer draw leaves stream 0 unset.
   state_.streams[0] = StreamSource{};
-  return GlResult();
+  return GlErrorResult();
 }
 
 HRESULT Device::ValidateDevice(DWORD* passes) {

@@ -5,8 +5,6 @@
 namespace platform::d3d9 {
 namespace {
 
-EGLContext currentContext = EGL_NO_CONTEXT;
-
 bool HasExtension(const char* list, const char* name) {
   if (!list) return false;
   const size_t length = std::strlen(name);
@@ -80,17 +78,14 @@ std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
 }
 
 EglContext::~EglContext() {
-  if (currentContext == context_) {
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    currentContext = EGL_NO_CONTEXT;
-  }
+  if (eglGetCurrentContext() == context_) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
 }
 
+// Asks EGL rather than remembering: other code in the process may make its own context current.
 void EglContext::MakeCurrent() {
-  if (currentContext == context_) return;
+  if (eglGetCurrentContext() == context_) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
-  currentContext = context_;
 }
 
 }  // namespace platform::d3d9

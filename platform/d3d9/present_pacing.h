@@ -5,16 +5,21 @@
 
 #include <chrono>
 
+#include "d3d9_testing.h"
+
 namespace platform::d3d9 {
+
+// The clock Present is paced by: the steady clock unless a test installed its own.
+testing::PresentClock& CurrentPresentClock();
 
 class PresentPacing {
  public:
   // Waits until `interval` refreshes (at `refreshHz`, 60 when the display does not say) have
   // passed since the previous frame; D3DPRESENT_INTERVAL_IMMEDIATE never waits.
-  void Wait(UINT interval, int refreshHz);
+  void Wait(UINT interval, int refreshHz, testing::PresentClock& clock);
 
  private:
-  std::chrono::steady_clock::time_point next_{};
+  std::chrono::nanoseconds next_{0};
 };
 
 // The number of refreshes an interval waits for: 0 for IMMEDIATE, 1 for DEFAULT and ONE.

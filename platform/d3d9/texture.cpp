@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device.h"
+#include "gl_errors.h"
 #include "live_objects.h"
 
 namespace platform::d3d9 {
@@ -39,7 +40,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
   HRESULT hr = D3D_OK;
   if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH) {
     device->MakeCurrent();
-    device->GlResult();
+    DiscardGlErrors();
     glGenTextures(1, &texture->glTexture_);
     device->BindForUpload(texture->glTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
@@ -48,7 +49,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
       const Level& level = texture->levels_[i];
       glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.internalFormat, static_cast<GLsizei>(level.width),
                    static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, level.bits.data());
-      hr = device->GlResult();
+      hr = GlAllocationResult();
     }
   }
   if (hr != D3D_OK) {
@@ -121,7 +122,7 @@ HRESULT Texture::Upload(UINT level) {
   device->BindForUpload(glTexture_);
   glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
                   static_cast<GLsizei>(l.height), format_.uploadFormat, format_.uploadType, l.bits.data());
-  return device->GlResult();
+  return GlErrorResult();
 }
 
 }  // namespace platform::d3d9

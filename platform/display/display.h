@@ -39,6 +39,8 @@ bool IsHeadless();
 bool LockWindowSurface(HWND window, PixelSurface* surface, int* clientTop);
 // Shows what was drawn since the lock.
 void UnlockWindowSurface(HWND window);
+// The size of the window's client area (0 when it has none); false for a stale handle.
+bool WindowClientSize(HWND window, int* width, int* height);
 
 // Copies a frame (rows of 32-bit 0x00RRGGBB, top-down) into the window's client area and
 // shows it; counts the presented frame and keeps it for the screenshot knob. False for a
@@ -51,6 +53,8 @@ bool PresentFrame(HWND window, const void* pixels, int width, int height, int pi
 bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode);
 bool IsWindowMinimized(HWND window);
 bool WindowHasFocus(HWND window);
+// How often the window was minimised or lost the focus since it was made.
+long WindowDeactivations(HWND window);
 // A 32-bit ARGB cursor image (rows top-down) with its hot spot; shown over the window.
 bool SetCursorImage(HWND window, const uint32_t* argb, int width, int height, int hotX, int hotY);
 void ShowCursorImage(HWND window, bool show);

@@ -53,23 +53,23 @@ bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Eve
       return true;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
-      window->minimized = true;
+      SetMinimized(window, true);
       event->kind = EventKind::Minimized;
       return true;
     case SDL_WINDOWEVENT_MAXIMIZED:
-      window->minimized = false;
+      SetMinimized(window, false);
       event->kind = EventKind::Maximized;
       return true;
     case SDL_WINDOWEVENT_RESTORED:
-      window->minimized = false;
+      SetMinimized(window, false);
       event->kind = EventKind::Restored;
       return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      for (BackendWindow* other : AllWindows()) other->focused = other == window;
+      for (BackendWindow* other : AllWindows()) SetFocused(other, other == window);
       event->kind = EventKind::FocusGained;
       return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      window->focused = false;
+      SetFocused(window, false);
       event->kind = EventKind::FocusLost;
       return true;
     case SDL_WINDOWEVENT_EXPOSED:

@@ -48,6 +48,14 @@ void UnlockWindowSurface(HWND window) {
   if (BackendWindow* found = FindWindow(window)) ShowSurface(found);
 }
 
+bool WindowClientSize(HWND window, int* width, int* height) {
+  BackendWindow* found = FindWindow(window);
+  if (!found || !width || !height) return false;
+  *width = found->width;
+  *height = std::max(found->height - found->clientTop, 0);
+  return true;
+}
+
 bool PresentFrame(HWND window, const void* pixels, int width, int height, int pitch) {
   BackendWindow* found = FindWindow(window);
   if (!found || !pixels || width < 0 || height < 0 || pitch < width * 4) return false;

@@ -129,35 +129,35 @@ void ShowBackendWindow(HWND window, bool show) {
     ShowSurface(found);
   } else {
     SDL_HideWindow(found->sdl);
-    found->focused = false;
+    SetFocused(found, false);
   }
 }
 
 void MinimizeBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
-  found->minimized = true;
+  SetMinimized(found, true);
   SDL_MinimizeWindow(found->sdl);
 }
 
 void MaximizeBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
-  found->minimized = false;
+  SetMinimized(found, false);
   SDL_MaximizeWindow(found->sdl);
 }
 
 void RestoreBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
-  found->minimized = false;
+  SetMinimized(found, false);
   SDL_RestoreWindow(found->sdl);
 }
 
 void FocusBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
-  for (BackendWindow* other : AllWindows()) other->focused = other == found;
+  for (BackendWindow* other : AllWindows()) SetFocused(other, other == found);
   SDL_RaiseWindow(found->sdl);
 }
 
@@ -194,6 +194,11 @@ bool IsWindowMinimized(HWND window) {
 bool WindowHasFocus(HWND window) {
   BackendWindow* found = FindWindow(window);
   return found && found->focused;
+}
+
+long WindowDeactivations(HWND window) {
+  BackendWindow* found = FindWindow(window);
+  return found ? found->deactivations : 0;
 }
 
 }  // namespace platform::display

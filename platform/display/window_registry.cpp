@@ -54,6 +54,16 @@ std::vector<BackendWindow*> AllWindows() {
   return all;
 }
 
+void SetMinimized(BackendWindow* window, bool minimized) {
+  if (minimized && !window->minimized) ++window->deactivations;
+  window->minimized = minimized;
+}
+
+void SetFocused(BackendWindow* window, bool focused) {
+  if (!focused && window->focused) ++window->deactivations;
+  window->focused = focused;
+}
+
 void ResizeSurface(BackendWindow* window, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);

@@ -33,6 +33,7 @@ struct BackendWindow {
   bool minimized = false;
   bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
   bool focused = false;
+  long deactivations = 0;  // times minimised or unfocused, so a loss between two looks is seen
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display
   SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
@@ -53,6 +54,11 @@ void RemoveWindow(HWND window);
 // The earliest created window still alive: the one the runtime knobs watch.
 BackendWindow* MainWindow();
 std::vector<BackendWindow*> AllWindows();
+
+// Minimised and focus state; each change to minimised, and each loss of the focus, counts as
+// a deactivation.
+void SetMinimized(BackendWindow* window, bool minimized);
+void SetFocused(BackendWindow* window, bool focused);
 
 // Resizes the platform surface, keeping what fits and filling the rest white.
 void ResizeSurface(BackendWindow* window, int width, int height);

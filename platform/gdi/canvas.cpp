@@ -26,6 +26,7 @@ Canvas::Canvas(const DeviceContext& dc) {
     target_ = BitmapTarget(Resolve<Bitmap>(dc.bitmap));
   } else if (dc.target == DeviceContext::Target::Window && LockWindowPixels(dc.window, &target_)) {
     window_ = dc.window;
+    if (dc.wholeWindow) target_.originY = 0;
   }
 }
 

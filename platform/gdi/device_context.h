@@ -14,6 +14,7 @@ struct DeviceContext final : GdiObject {
   enum class Target { Memory, Window, Screen };
   Target target = Target::Memory;
   HWND window = nullptr;
+  bool wholeWindow = false;  // GetWindowDC: row 0 is the surface's top (the menu strip), not the client's
 
   // Selected objects, held by handle: a deleted brush, pen or font falls back to the stock one.
   HBITMAP bitmap = nullptr;

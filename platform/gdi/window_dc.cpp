@@ -1,4 +1,4 @@
-// GetDC and ReleaseDC.
+// GetDC, GetWindowDC and ReleaseDC.
 #include "window_dc.h"
 
 #include "device_context.h"
@@ -23,5 +23,14 @@ bool CloseWindowDC(HWND window, HDC hdc) {
 }  // namespace platform::gdi
 
 HDC WINAPI GetDC(HWND hWnd) { return platform::gdi::OpenWindowDC(hWnd); }
+
+// The whole surface of a top-level window, menu strip included; a child has no frame of its own.
+HDC WINAPI GetWindowDC(HWND hWnd) {
+  HDC hdc = platform::gdi::OpenWindowDC(hWnd);
+  if (hWnd != nullptr) {
+    if (auto* dc = platform::gdi::Resolve<platform::gdi::DeviceContext>(hdc)) dc->wholeWindow = true;
+  }
+  return hdc;
+}
 
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC) { return platform::gdi::CloseWindowDC(hWnd, hDC) ? 1 : 0; }

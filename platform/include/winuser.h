@@ -93,6 +93,9 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_MENUSELECT 0x011F
 #define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
+// WM_ENTERIDLE's wParam: the kind of modal loop.
+#define MSGF_DIALOGBOX 0
+#define MSGF_MENU 2
 #define WM_CTLCOLORMSGBOX 0x0132
 #define WM_CTLCOLOREDIT 0x0133
 #define WM_CTLCOLORLISTBOX 0x0134
@@ -117,6 +120,7 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_EXITMENULOOP 0x0212
 #define WM_CAPTURECHANGED 0x0215
 #define WM_MOVING 0x0216
+#define WM_POWERBROADCAST 0x0218
 #define WM_SIZING 0x0214
 #define WM_ENTERSIZEMOVE 0x0231
 #define WM_EXITSIZEMOVE 0x0232
@@ -127,6 +131,10 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
+
+// WM_POWERBROADCAST
+#define PBT_APMQUERYSUSPEND 0x0000
+#define PBT_APMRESUMESUSPEND 0x0007
 
 // WM_SIZE
 #define SIZE_RESTORED 0
@@ -482,6 +490,7 @@ typedef struct tagWINDOWPLACEMENT {
 #define MF_STRING 0x00000000L
 #define MF_POPUP 0x00000010L
 #define MF_END 0x00000080L
+#define MF_HILITE 0x00000080L
 #define MFT_STRING MF_STRING
 #define MFT_SEPARATOR MF_SEPARATOR
 #define MFS_GRAYED 0x00000003L
@@ -789,6 +798,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC WINAPI GetDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+HDC WINAPI GetWindowDC(HWND hWnd);
 int WINAPI GetSystemMetrics(int nIndex);
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
@@ -831,6 +841,7 @@ int WINAPI ShowCursor(BOOL bShow);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
+HICON WINAPI CreateIconIndirect(PICONINFO piconinfo);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 BOOL WINAPI DestroyCursor(HCURSOR hCursor);
 HWND WINAPI SetCapture(HWND hWnd);
@@ -840,6 +851,7 @@ HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus();
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL WINAPI IsWindowEnabled(HWND hWnd);
+HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 void WINAPI MessageBeep(UINT uType);
 
 // ---- menus and accelerators ---------------------------------------------------------------
@@ -853,6 +865,7 @@ int WINAPI GetMenuItemCount(HMENU hMenu);
 UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos);
 UINT WINAPI EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable);
 DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck);
+BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
 int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);

@@ -3,6 +3,8 @@
 
 #include <d3d9.h>
 
+#include <chrono>
+
 namespace platform::d3d9::testing {
 
 // Makes `device` report these shader versions in GetDeviceCaps, as a device of an older class
@@ -13,5 +15,19 @@ bool ReportShaderVersions(IDirect3DDevice9* device, DWORD vertexShaderVersion, D
 // released with false; then it answers D3DERR_DEVICENOTRESET until a Reset succeeds.
 // False when `device` is not a live device of this runtime.
 bool HoldDeviceLost(IDirect3DDevice9* device, bool lost);
+
+// The clock that presentation is paced by.
+class PresentClock {
+ public:
+  virtual ~PresentClock() = default;
+  virtual std::chrono::nanoseconds Now() = 0;
+  virtual void SleepUntil(std::chrono::nanoseconds time) = 0;
+};
+
+// Paces every device's Present by `clock` (owned by the test); null restores the steady clock.
+void InstallPresentClock(PresentClock* clock);
+
+// The next GL allocation of a device (texture, buffer, back buffer) reports GL_OUT_OF_MEMORY.
+void FailNextGlAllocation();
 
 }  // namespace platform::d3d9::testing

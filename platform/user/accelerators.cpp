@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "handle_table.h"
+#include "menus/menu_table.h"
 #include "resource_table.h"
 
 namespace platform::user {
@@ -50,7 +51,8 @@ HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName) {
   return Tables().Add(std::move(table));
 }
 
-// The command goes to the window as WM_COMMAND with 1 in the high word of wParam.
+// The command goes to the window as WM_COMMAND with 1 in the high word of wParam, unless the
+// window's menu shows it greyed.
 int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
   AcceleratorTable* table = Tables().Find(hAccTable);
   if (!table || !lpMsg || !IsWindow(hWnd)) {
@@ -59,6 +61,7 @@ int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
   }
   for (const ACCEL& entry : table->entries) {
     if (!Matches(entry, *lpMsg)) continue;
+    if (MenuCommandDisabled(GetMenu(hWnd), entry.cmd)) return 0;
     SendMessageA(hWnd, WM_COMMAND, static_cast<WPARAM>(MAKELONG(entry.cmd, 1)), 0);
     return 1;
   }

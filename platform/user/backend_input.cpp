@@ -5,6 +5,7 @@
 
 #include "activation.h"
 #include "keyboard.h"
+#include "menu_hooks.h"
 #include "message_queue.h"
 #include "size_move.h"
 #include "window_geometry.h"
@@ -53,7 +54,7 @@ void PostKey(const Event& event) {
   // Alt itself, F10, and keys while Alt (without Ctrl) is held are system keys.
   bool system = event.vk == VK_MENU || event.vk == VK_F10 || (altDown && !IsKeyDown(VK_CONTROL));
   UINT message = event.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-  PostToQueue(MakeMessage(KeyTarget(event.window), message, static_cast<WPARAM>(event.vk),
+  PostInputToQueue(MakeMessage(KeyTarget(event.window), message, static_cast<WPARAM>(event.vk),
                           KeyParameter(event, wasDown, altDown)));
 }
 
@@ -88,20 +89,20 @@ void PostMouse(const Event& event) {
   }
   if (inMenu) {
     UINT nonClient = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-    PostToQueue(MakeMessage(event.window, nonClient, HTMENU, MAKELONG(screen.x, screen.y)));
+    PostInputToQueue(MakeMessage(event.window, nonClient, HTMENU, MAKELONG(screen.x, screen.y)));
     return;
   }
   if (event.kind == EventKind::MouseMove) {
     SendMessageA(event.window, WM_SETCURSOR, reinterpret_cast<WPARAM>(event.window),
                  MAKELONG(HTCLIENT, WM_MOUSEMOVE));
   }
-  PostToQueue(MakeMessage(event.window, message, MouseKeys(), MAKELONG(event.x, event.y - clientTop)));
+  PostInputToQueue(MakeMessage(event.window, message, MouseKeys(), MAKELONG(event.x, event.y - clientTop)));
 }
 
 void PostWheel(const Event& event) {
   POINT at = platform::display::CursorPosition();
   WPARAM wParam = MAKELONG(MouseKeys(), static_cast<WORD>(static_cast<SHORT>(event.wheel * 120)));
-  PostToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
+  PostInputToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
 }
 
 void Resized(const Event& event) {
@@ -113,6 +114,7 @@ void Resized(const Event& event) {
   SIZE before = ClientSize(*window);
   window->rect.right = window->rect.left + event.width;
   window->rect.bottom = window->rect.top + event.height;
+  SendMenuBarPaint(event.window);
   SendSizeIfChanged(event.window, before);
 }
 
@@ -145,7 +147,10 @@ void HandleBackendEvent(const Event& event) {
     case EventKind::Restored: ChangeShowState(event.window, ShowState::Normal, false); break;
     case EventKind::FocusGained: Activate(event.window, false); break;
     case EventKind::FocusLost: Deactivate(event.window); break;
-    case EventKind::Exposed: InvalidateRect(event.window, nullptr, TRUE); break;
+    case EventKind::Exposed:
+      SendMenuBarPaint(event.window);
+      InvalidateRect(event.window, nullptr, TRUE);
+      break;
     case EventKind::CloseButton: PostToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
     case EventKind::CloseCommand: PostToQueue(MakeMessage(event.window, WM_CLOSE, 0, 0)); break;
   }

@@ -24,6 +24,10 @@ LRESULT SystemCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       auto keyMenu = InstalledMenuHooks().keyMenu;
       return keyMenu ? keyMenu(window, wParam, lParam) : 0;
     }
+    case SC_MOUSEMENU: {
+      auto mouseMenu = InstalledMenuHooks().mouseMenu;
+      return mouseMenu ? mouseMenu(window, wParam, lParam) : 0;
+    }
     default: return 0;
   }
 }
@@ -42,6 +46,12 @@ LRESULT HitTest(HWND handle, LPARAM lParam) {
     return HTMENU;
   }
   return HTNOWHERE;
+}
+
+void PaintMenuBar(HWND handle) {
+  Window* window = LookUpWindow(handle);
+  auto paintBar = InstalledMenuHooks().paintBar;
+  if (window && IsTopLevel(*window) && window->menu && paintBar) paintBar(handle, window->menu);
 }
 
 LRESULT SetClassCursor(HWND handle, LPARAM lParam) {
@@ -94,6 +104,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE: DestroyWindow(hWnd); return 0;
     case WM_SYSCOMMAND: return SystemCommand(hWnd, wParam, lParam);
     case WM_NCHITTEST: return HitTest(hWnd, lParam);
+    case WM_NCPAINT: PaintMenuBar(hWnd); return 0;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTMENU) SendMessageA(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
+      return 0;
     case WM_SETCURSOR: return SetClassCursor(hWnd, lParam);
     case WM_ERASEBKGND: return EraseBackground(hWnd, wParam);
     case WM_PAINT: {

@@ -1,21 +1,14 @@
-// GetAsyncKeyState and GetKeyState over the recorded key state.
+// GetAsyncKeyState (the backend's view) and GetKeyState (the message view).
 #include "keyboard.h"
 
 #include <windows.h>
 
-#include <array>
-
 namespace platform::user {
 namespace {
 
-struct KeyState {
-  bool down = false;
-  bool pressedSinceQuery = false;
-  bool toggled = false;
-};
-
-std::array<KeyState, 256> keys;
-bool altAlone = false;
+KeySnapshot current;     // the backend's view
+KeySnapshot atMessage;   // as of the last input message retrieved
+std::bitset<256> pressedSinceQuery;
 
 bool ValidKey(int vk) { return vk > 0 && vk < 256; }
 
@@ -23,22 +16,26 @@ bool ValidKey(int vk) { return vk > 0 && vk < 256; }
 
 bool NoteKey(int vk, bool down) {
   if (!ValidKey(vk)) return false;
-  KeyState& key = keys[static_cast<size_t>(vk)];
-  bool wasDown = key.down;
+  auto index = static_cast<size_t>(vk);
+  bool wasDown = current.down[index];
   if (down && !wasDown) {
-    key.pressedSinceQuery = true;
-    key.toggled = !key.toggled;
+    pressedSinceQuery[index] = true;
+    current.toggled.flip(index);
     bool altKey = vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
-    if (vk == VK_MENU) altAlone = true;
-    if (!altKey) altAlone = false;
+    if (vk == VK_MENU) current.altAlone = true;
+    if (!altKey) current.altAlone = false;
   }
-  key.down = down;
+  current.down[index] = down;
   return wasDown;
 }
 
-bool IsKeyDown(int vk) { return ValidKey(vk) && keys[static_cast<size_t>(vk)].down; }
+bool IsKeyDown(int vk) { return ValidKey(vk) && current.down[static_cast<size_t>(vk)]; }
 
-bool AltPressedAlone() { return altAlone; }
+KeySnapshot SnapshotKeys() { return current; }
+
+void ApplyKeySnapshot(const KeySnapshot& snapshot) { atMessage = snapshot; }
+
+bool AltPressedAlone() { return atMessage.altAlone; }
 
 }  // namespace platform::user
 
@@ -46,14 +43,15 @@ using namespace platform::user;
 
 SHORT WINAPI GetAsyncKeyState(int vKey) {
   if (!ValidKey(vKey)) return 0;
-  KeyState& key = keys[static_cast<size_t>(vKey)];
-  auto state = static_cast<uint16_t>((key.down ? 0x8000 : 0) | (key.pressedSinceQuery ? 1 : 0));
-  key.pressedSinceQuery = false;
+  auto index = static_cast<size_t>(vKey);
+  auto state = static_cast<uint16_t>((current.down[index] ? 0x8000 : 0) | (pressedSinceQuery[index] ? 1 : 0));
+  pressedSinceQuery[index] = false;
   return static_cast<SHORT>(state);
 }
 
 SHORT WINAPI GetKeyState(int nVirtKey) {
   if (!ValidKey(nVirtKey)) return 0;
-  const KeyState& key = keys[static_cast<size_t>(nVirtKey)];
-  return static_cast<SHORT>(static_cast<uint16_t>((key.down ? 0x8000 : 0) | (key.toggled ? 1 : 0)));
+  auto index = static_cast<size_t>(nVirtKey);
+  return static_cast<SHORT>(
+      static_cast<uint16_t>((atMessage.down[index] ? 0x8000 : 0) | (atMessage.toggled[index] ? 1 : 0)));
 }

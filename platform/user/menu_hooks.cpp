@@ -21,6 +21,11 @@ int MenuBarHeight(HWND window, HMENU menu) {
   return installed.barHeight ? installed.barHeight(window, menu) : kDefaultMenuBarHeight;
 }
 
+void SendMenuBarPaint(HWND handle) {
+  Window* window = LookUpWindow(handle);
+  if (window && IsTopLevel(*window) && window->menu) SendMessageA(handle, WM_NCPAINT, 1, 0);
+}
+
 }  // namespace platform::user
 
 using namespace platform::user;

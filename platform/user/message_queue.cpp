@@ -5,17 +5,24 @@
 #include <mmsystem.h>
 
 #include <deque>
+#include <optional>
 
 #include "backend_input.h"
 #include "display/backend.h"
 #include "display/events.h"
+#include "keyboard.h"
 #include "size_move.h"
 #include "window_table.h"
 
 namespace platform::user {
 namespace {
 
-std::deque<MSG> posted;
+struct Posted {
+  MSG message;
+  std::optional<KeySnapshot> keys;  // input only
+};
+
+std::deque<Posted> posted;
 bool quitPending = false;
 int quitCode = 0;
 
@@ -46,9 +53,12 @@ HWND FindPendingPaint(HWND handle, HWND filter) {
 // Posted messages (input included), then WM_QUIT, then WM_PAINT, as Windows orders them.
 bool TakeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
   for (auto it = posted.begin(); it != posted.end(); ++it) {
-    if (!MatchesWindow(filter, it->hwnd) || !MatchesRange(it->message, first, last)) continue;
-    *message = *it;
-    if (remove) posted.erase(it);
+    if (!MatchesWindow(filter, it->message.hwnd) || !MatchesRange(it->message.message, first, last)) continue;
+    *message = it->message;
+    if (remove) {
+      if (it->keys) ApplyKeySnapshot(*it->keys);
+      posted.erase(it);
+    }
     return true;
   }
   if (quitPending) {
@@ -90,8 +100,9 @@ MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return made;
 }
 
-void PostToQueue(const MSG& message) { posted.push_back(message); }
-void PostToQueueFront(const MSG& message) { posted.push_front(message); }
+void PostToQueue(const MSG& message) { posted.push_back(Posted{message, std::nullopt}); }
+void PostInputToQueue(const MSG& message) { posted.push_back(Posted{message, SnapshotKeys()}); }
+void PostToQueueFront(const MSG& message) { posted.push_front(Posted{message, std::nullopt}); }
 
 }  // namespace platform::user
 

@@ -7,6 +7,9 @@
 namespace platform::user {
 
 void PostToQueue(const MSG& message);
+// Input: the message carries the key state of its moment, which GetKeyState reports once the
+// message is retrieved.
+void PostInputToQueue(const MSG& message);
 // Puts the message at the head of the queue (TranslateMessage's characters come next).
 void PostToQueueFront(const MSG& message);
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,6 @@
 // TranslateMessage: characters from key-down messages, for a US keyboard layout.
 #include <windows.h>
 
-
-#include "keyboard.h"
 #include "message_queue.h"
 
 namespace platform::user {
@@ -22,10 +20,12 @@ constexpr Punctuation kPunctuation[] = {
 
 constexpr char kShiftedDigits[] = ")!@#$%^&*(";
 
-// 0 when the key makes no character.
+bool Down(int vk) { return GetKeyState(vk) < 0; }
+
+// 0 when the key makes no character; the key state is the message's own.
 int CharacterOf(int vk) {
-  bool shift = IsKeyDown(VK_SHIFT);
-  bool control = IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU);
+  bool shift = Down(VK_SHIFT);
+  bool control = Down(VK_CONTROL) && !Down(VK_MENU);
   bool capital = (GetKeyState(VK_CAPITAL) & 1) != 0;
   if (vk >= 'A' && vk <= 'Z') {
     if (control) return vk - 'A' + 1;

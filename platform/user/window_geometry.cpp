@@ -76,7 +76,10 @@ void PlaceWindow(HWND handle, const RECT& rect) {
   SIZE before = ClientSize(*window);
   POINT origin = ClientOrigin(*window);
   window->rect = rect;
-  if (IsTopLevel(*window)) platform::display::ConfigureBackendWindow(handle, BackendGeometry(*window));
+  if (IsTopLevel(*window)) {
+    platform::display::ConfigureBackendWindow(handle, BackendGeometry(*window));
+    SendMenuBarPaint(handle);
+  }
   SendSizeIfChanged(handle, before);
   window = LookUpWindow(handle);
   if (!window) return;

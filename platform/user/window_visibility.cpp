@@ -3,6 +3,7 @@
 
 #include "activation.h"
 #include "display/backend.h"
+#include "menu_hooks.h"
 #include "window_geometry.h"
 
 namespace platform::user {
@@ -36,6 +37,7 @@ void SetVisible(HWND handle, bool visible, bool activate) {
   }
   platform::display::ShowBackendWindow(handle, visible);
   if (visible) {
+    SendMenuBarPaint(handle);
     InvalidateRect(handle, nullptr, TRUE);
     if (activate) Activate(handle, true);
   } else {

@@ -50,27 +50,18 @@ struct KeyCase {
 
 class DialogKeysTest : public DialogTest, public ::testing::WithParamInterface<KeyCase> {};
 
-// The tab stops are Alpha, the list, OK and Cancel; the disabled Off button is skipped.
-// Key state is read when a message is handled, after the whole injected sequence has been
-// taken in, so Shift stays down until the dialog has ended.
+// The tab stops are Alpha, the list, OK and Cancel; the disabled Off button is skipped. A
+// shifted key is Shift down, the key, Shift up, all injected at once: the dialog must see the
+// Shift state of each message's own moment.
 TEST_P(DialogKeysTest, KeysMoveTheFocusAndEnterPressesTheFocusedOrDefaultButton) {
-  static bool shiftHeld;
-  shiftHeld = false;
   onInit = [](HWND) {
     for (auto [key, shift] : GetParam().keys) {
-      if (shift && !shiftHeld) platform::testing::InjectKey(dialog, VK_SHIFT, true);
-      shiftHeld = shiftHeld || shift;
+      if (shift) platform::testing::InjectKey(dialog, VK_SHIFT, true);
       Key(key);
+      if (shift) platform::testing::InjectKey(dialog, VK_SHIFT, false);
     }
   };
   EXPECT_EQ(Run(), GetParam().result);
-  if (shiftHeld) {
-    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    platform::testing::InjectKey(window, VK_SHIFT, false);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    DestroyWindow(window);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {{VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_RETURN, false}},
                               IDOK},
                       KeyCase{"ShiftTabGoesBackToCancel", {{VK_TAB, true}, {VK_RETURN, false}}, IDCANCEL},
+                      KeyCase{"ShiftTabThenTabReturnsToTheFirstStop",
+                              {{VK_TAB, true}, {VK_TAB, false}, {VK_TAB, false}, {VK_TAB, false}, {VK_RETURN, false}},
+                              IDOK},
                       KeyCase{"EscapeIsCancel", {{VK_ESCAPE, false}}, IDCANCEL}),
     [](const auto& info) { return std::string(info.param.name); });
 

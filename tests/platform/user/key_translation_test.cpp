@@ -152,6 +152,33 @@ TEST_F(KeyTranslationTest, AsyncKeyStateHasDownNowAndPressedSinceLastCall) {
   EXPECT_EQ(GetAsyncKeyState(4096), 0);
 }
 
+// Shift down, Tab, Shift up arrive in one batch: each message is handled with the key state of
+// its own moment, while GetAsyncKeyState already knows the end of the batch.
+TEST_F(KeyTranslationTest, KeyStateIsThatOfTheMessageLastTaken) {
+  InjectKey(window, VK_SHIFT, true);
+  InjectKey(window, VK_TAB, true);
+  InjectKey(window, VK_TAB, false);
+  InjectKey(window, VK_SHIFT, false);
+  struct Step {
+    UINT message;
+    WPARAM vk;
+    bool shiftDown;
+  };
+  const Step steps[] = {{WM_KEYDOWN, VK_SHIFT, true},
+                        {WM_KEYDOWN, VK_TAB, true},
+                        {WM_KEYUP, VK_TAB, true},
+                        {WM_KEYUP, VK_SHIFT, false}};
+  for (const Step& step : steps) {
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, step.message);
+    EXPECT_EQ(message.wParam, step.vk);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) < 0, step.shiftDown) << "message " << message.message;
+    EXPECT_EQ(GetKeyState(VK_TAB) < 0, step.message == WM_KEYDOWN && step.vk == VK_TAB);
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT) & 0x8000, 0);
+  }
+}
+
 TEST_F(KeyTranslationTest, AltAloneAndF10OpenTheKeyboardMenu) {
   for (int vk : {VK_MENU, VK_F10}) {
     log.clear();

@@ -1,0 +1,18 @@
+// Console output plus, at the end, the ratio of each runtime benchmark to its GL twin:
+// BM_D3D9_<work> against BM_GL_<work>.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class RatioReport : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void PrintRatios() const;
+
+ private:
+  std::map<std::string, double> d3d9_, gl_;  // nanoseconds per iteration, by work name
+};
