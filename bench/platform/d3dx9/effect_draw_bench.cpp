@@ -1,6 +1,7 @@
 // Per draw: a matrix and a vector set, then a small quad drawn. Through the effect (SetMatrix and
 // SetVector inside a pass, applied at the draw by the device) and with the same uniforms set
-// directly in GL, as the floor. Both measure what the CPU submits; llvmpipe draws behind it.
+// directly in GL, as the floor (the BM_D3D9_/BM_GL_ pair lands in the ratio table). Both measure
+// what the CPU submits; llvmpipe draws behind it.
 #include <benchmark/benchmark.h>
 
 #define GL_GLEXT_PROTOTYPES 1
@@ -30,7 +31,7 @@ const char kEffect[] =
     "float4 PS() : COLOR { return tint; }\n"
     "technique T { pass P { VertexShader = compile vs_2_0 VS(); PixelShader = compile ps_2_0 PS(); } }\n";
 
-void BM_EffectSetMatrixVectorDrawInPass(benchmark::State& state) {
+void BM_D3D9_EffectUniformsAndDraw(benchmark::State& state) {
   BenchDevice bench;
   IDirect3DDevice9* device = bench.Device();
   if (!device) return state.SkipWithError("no device");
@@ -90,7 +91,7 @@ GLuint DirectProgram() {
   return linked ? program : 0;
 }
 
-void BM_DirectGlSetUniformsAndDraw(benchmark::State& state) {
+void BM_GL_EffectUniformsAndDraw(benchmark::State& state) {
   EglTestContext context(64, 64);
   if (!context.ok()) return state.SkipWithError("no GL context");
   GLuint program = DirectProgram();
@@ -119,7 +120,7 @@ void BM_DirectGlSetUniformsAndDraw(benchmark::State& state) {
   glDeleteProgram(program);
 }
 
-BENCHMARK(BM_EffectSetMatrixVectorDrawInPass);
-BENCHMARK(BM_DirectGlSetUniformsAndDraw);
+BENCHMARK(BM_D3D9_EffectUniformsAndDraw);
+BENCHMARK(BM_GL_EffectUniformsAndDraw);
 
 }  // namespace
