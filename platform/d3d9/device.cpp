@@ -195,6 +195,11 @@ void Device::SetLostByTest(bool lost) {
   if (lost) lost_ = true;
 }
 
+void Device::SetShaderVersionsByTest(DWORD vertexShaderVersion, DWORD pixelShaderVersion) {
+  testVertexShaderVersion_ = vertexShaderVersion;
+  testPixelShaderVersion_ = pixelShaderVersion;
+}
+
 HRESULT Device::QueryInterface(REFIID riid, void** object) {
   if (!object) return E_POINTER;
   if (riid == IID_IUnknown || riid == IID_IDirect3DDevice9) {
@@ -274,7 +279,14 @@ HRESULT Device::GetRenderTarget(DWORD index, IDirect3DSurface9** target) {
   return GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, target);
 }
 
-HRESULT Device::GetDeviceCaps(D3DCAPS9* caps) { return direct3d_->GetDeviceCaps(adapter_, deviceType_, caps); }
+HRESULT Device::GetDeviceCaps(D3DCAPS9* caps) {
+  HRESULT result = direct3d_->GetDeviceCaps(adapter_, deviceType_, caps);
+  if (result == D3D_OK && (testVertexShaderVersion_ || testPixelShaderVersion_)) {
+    caps->VertexShaderVersion = testVertexShaderVersion_;
+    caps->PixelShaderVersion = testPixelShaderVersion_;
+  }
+  return result;
+}
 
 HRESULT Device::GetDirect3D(IDirect3D9** direct3d) {
   if (!direct3d) return D3DERR_INVALIDCALL;

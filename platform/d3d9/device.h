@@ -49,6 +49,7 @@ class Device final : public IDirect3DDevice9 {
   // ---- for the program bridge and the test hooks -------------------------------------------
   void SetProgramBinding(ProgramBinding* binding) { programBinding_ = binding; }
   void SetLostByTest(bool lost);
+  void SetShaderVersionsByTest(DWORD vertexShaderVersion, DWORD pixelShaderVersion);
 
   // ---- for state blocks --------------------------------------------------------------------
   const DeviceState& State() const { return state_; }
@@ -237,6 +238,7 @@ class Device final : public IDirect3DDevice9 {
   bool inScene_ = false;
   bool lost_ = false;        // lost until Reset
   bool lostByTest_ = false;  // the test hook holds the device lost
+  DWORD testVertexShaderVersion_ = 0, testPixelShaderVersion_ = 0;  // 0: the caps' own versions
   bool fullscreenShown_ = false;
   long deactivationsSeen_ = 0;  // the window's deactivation count when the device was last usable
   ProgramBinding* programBinding_ = nullptr;

@@ -13,4 +13,11 @@ bool HoldDeviceLost(IDirect3DDevice9* device, bool lost) {
 
 void FailDirect3DCreate9(bool fail) { Direct3D9::FailCreationForTesting(fail); }
 
+bool ReportShaderVersions(IDirect3DDevice9* device, DWORD vertexShaderVersion, DWORD pixelShaderVersion) {
+  Device* ours = Device::FromInterface(device);
+  if (!ours) return false;
+  ours->SetShaderVersionsByTest(vertexShaderVersion, pixelShaderVersion);
+  return true;
+}
+
 }  // namespace platform::d3d9::testing

@@ -60,10 +60,6 @@ HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pS
                                             D3DXIMAGE_INFO* pSrcInfo, PALETTEENTRY* pPalette,
                                             LPDIRECT3DTEXTURE9* ppTexture);
 
-// Rebuilds the mip levels below SrcLevel from it.
-HRESULT WINAPI D3DXFilterTexture(LPDIRECT3DBASETEXTURE9 pBaseTexture, const PALETTEENTRY* pPalette, UINT SrcLevel,
-                                 DWORD Filter);
-
 }  // extern "C"
 
 #define D3DXGetImageInfoFromFile D3DXGetImageInfoFromFileA

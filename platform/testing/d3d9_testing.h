@@ -7,6 +7,10 @@
 
 namespace platform::d3d9::testing {
 
+// Makes `device` report these shader versions in GetDeviceCaps, as a device of an older class
+// would; 0 and 0 restore the runtime's own. False when `device` is not a live device of this runtime.
+bool ReportShaderVersions(IDirect3DDevice9* device, DWORD vertexShaderVersion, DWORD pixelShaderVersion);
+
 // Holds a device lost (TestCooperativeLevel answers D3DERR_DEVICELOST, Present too) until
 // released with false; then it answers D3DERR_DEVICENOTRESET until a Reset succeeds.
 // False when `device` is not a live device of this runtime.

@@ -77,12 +77,28 @@ bool JpegHuffmanTablesValid(const uint8_t* data, size_t size) {
   return true;
 }
 
+uint32_t Read32BigEndian(const uint8_t* p) { return Read16BigEndian(p) << 16 | Read16BigEndian(p + 2); }
+
+// stb_image walks the chunks as stored and grows its buffer for a data chunk's declared length
+// before reading it, so a short file could make it allocate gigabytes: every chunk up to IEND
+// must lie inside the file.
+bool PngChunksInsideFile(const uint8_t* data, size_t size) {
+  for (size_t at = 8; at + 8 <= size;) {
+    uint64_t length = Read32BigEndian(data + at);
+    if (length + 12 > size - at) return false;
+    if (data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D') return true;
+    at += size_t(length) + 12;
+  }
+  return true;  // ends without IEND: stb_image refuses it when it runs out of chunks
+}
+
 }  // namespace
 
 bool PassesFileChecks(const uint8_t* data, size_t size, D3DXIMAGE_FILEFORMAT format) {
   if (format == D3DXIFF_BMP) return BmpComplete(data, size);
   if (format == D3DXIFF_TGA) return TgaComplete(data, size);
   if (format == D3DXIFF_JPG) return JpegHuffmanTablesValid(data, size);
+  if (format == D3DXIFF_PNG) return PngChunksInsideFile(data, size);
   return true;
 }
 

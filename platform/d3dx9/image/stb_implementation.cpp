@@ -1,6 +1,13 @@
 // The stb_image and stb_image_resize implementations, built without our warning flags.
 // Only the formats D3DX reads for this program: BMP, PNG, JPEG, TGA; no stdio (files are read by
 // our own loader, which tells a missing file from a bad one).
+// Zeroed allocations: a JPEG whose scan names a Huffman table the file never defined makes
+// stb_image 2.27 decode with that table's memory as it was allocated (found by fuzzing); zeroed,
+// such a file fails as a bad code instead of indexing with whatever the heap held.
+#include <cstdlib>
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
 #define STBI_ONLY_BMP

@@ -110,6 +110,22 @@ TEST_F(LifetimeTest, TheTestHookRefusesPointersThatAreNotLiveDevices) {
   EXPECT_EQ(device->Release(), 0u);
   device = nullptr;
   EXPECT_FALSE(platform::d3d9::testing::HoldDeviceLost(stale, true));
+  EXPECT_FALSE(platform::d3d9::testing::ReportShaderVersions(stale, D3DVS_VERSION(2, 0), D3DPS_VERSION(2, 0)));
+}
+
+TEST_F(LifetimeTest, TheTestHookLowersTheShaderVersionsOnlyThisDeviceReports) {
+  ASSERT_TRUE(platform::d3d9::testing::ReportShaderVersions(device, D3DVS_VERSION(1, 1), D3DPS_VERSION(2, 0)));
+  D3DCAPS9 caps{};
+  ASSERT_EQ(device->GetDeviceCaps(&caps), D3D_OK);
+  EXPECT_EQ(caps.VertexShaderVersion, DWORD(D3DVS_VERSION(1, 1)));
+  EXPECT_EQ(caps.PixelShaderVersion, DWORD(D3DPS_VERSION(2, 0)));
+  D3DCAPS9 adapterCaps{};
+  ASSERT_EQ(direct3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &adapterCaps), D3D_OK);
+  EXPECT_EQ(adapterCaps.PixelShaderVersion, DWORD(D3DPS_VERSION(3, 0)));
+  ASSERT_TRUE(platform::d3d9::testing::ReportShaderVersions(device, 0, 0));
+  ASSERT_EQ(device->GetDeviceCaps(&caps), D3D_OK);
+  EXPECT_EQ(caps.VertexShaderVersion, DWORD(D3DVS_VERSION(3, 0)));
+  EXPECT_EQ(caps.PixelShaderVersion, DWORD(D3DPS_VERSION(3, 0)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "d3d9_testing.h"
 #include "device_fixture.h"
 
 namespace {
@@ -180,6 +181,46 @@ TEST_F(EffectDeviceTest, CompileErrorsGoToTheDebuggerOutputWithTheirLines) {
   EXPECT_EQ(D3DXCreateEffectFromFileA(device, TempPath("none.fx").c_str(), nullptr, nullptr, 0, nullptr, &effect,
                                       nullptr),
             HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+}
+
+// The device's caps decide: a pass compiled for a higher shader version than the device reports
+// is refused when applied (and by ValidateTechnique); one within them draws.
+TEST_F(EffectDeviceTest, APassAboveTheDevicesShaderVersionsIsRefusedWhenApplied) {
+  struct Case {
+    const char* vertexProfile;
+    const char* pixelProfile;
+    DWORD reportedVertex, reportedPixel;  // 0, 0: the device's own (3.0)
+    HRESULT expected;
+  } cases[] = {
+      {"vs_2_0", "ps_3_0", D3DVS_VERSION(3, 0), D3DPS_VERSION(2, 0), D3DERR_INVALIDCALL},
+      {"vs_3_0", "ps_2_0", D3DVS_VERSION(2, 0), D3DPS_VERSION(3, 0), D3DERR_INVALIDCALL},
+      {"vs_3_0", "ps_3_0", D3DVS_VERSION(2, 0), D3DPS_VERSION(2, 0), D3DERR_INVALIDCALL},
+      {"vs_2_0", "ps_2_0", D3DVS_VERSION(2, 0), D3DPS_VERSION(2, 0), S_OK},
+      {"vs_3_0", "ps_3_0", 0, 0, S_OK},
+  };
+  for (const Case& c : cases) {
+    std::string where = std::string(c.vertexProfile) + "/" + c.pixelProfile;
+    std::string path = TempPath("profiles.fx");
+    std::ofstream(path) << "float4 VS(float4 p : POSITION) : POSITION { return p; }\n"
+                           "float4 PS() : COLOR { return float4(0, 1, 0, 1); }\n"
+                           "technique T { pass P { VertexShader = compile " << c.vertexProfile
+                        << " VS(); PixelShader = compile " << c.pixelProfile << " PS(); } }\n";
+    ID3DXEffect* effect = nullptr;
+    ASSERT_EQ(D3DXCreateEffectFromFileA(device, path.c_str(), nullptr, nullptr, 0, nullptr, &effect, nullptr), S_OK)
+        << where;
+    ASSERT_TRUE(platform::d3d9::testing::ReportShaderVersions(device, c.reportedVertex, c.reportedPixel));
+    EXPECT_EQ(effect->ValidateTechnique(effect->GetTechniqueByName("T")), c.expected) << where;
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    device->BeginScene();
+    ASSERT_EQ(effect->Begin(nullptr, 0), S_OK) << where;
+    EXPECT_EQ(effect->Pass(0), c.expected) << where;
+    if (c.expected == S_OK) DrawQuad();
+    effect->End();
+    device->EndScene();
+    platform::d3d9::testing::ReportShaderVersions(device, 0, 0);
+    if (c.expected == S_OK) ExpectColourNear(At(ReadBack(), 32, 32), 0, 255, 0, where.c_str());
+    effect->Release();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "message_boxes.h"
 
 namespace {
 
@@ -36,6 +39,51 @@ TEST(DXTrace, KeepsAVeryLongMessageWhole) {
   testing::internal::CaptureStderr();
   DXTraceA("f.cpp", 2, E_FAIL, message.c_str(), FALSE);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "f.cpp(2): " + message + " (hr=E_FAIL (0x80004005))\n");
+}
+
+// Collects the message boxes shown while it lives, answering each with IDOK.
+class ObservedBoxes {
+ public:
+  ObservedBoxes() {
+    platform::testing::SetMessageBoxObserver([this](const platform::testing::MessageBoxSeen& box) {
+      seen.push_back(box);
+      return IDOK;
+    });
+  }
+  ~ObservedBoxes() { platform::testing::SetMessageBoxObserver(nullptr); }
+  std::vector<platform::testing::MessageBoxSeen> seen;
+};
+
+TEST(DXTrace, AsksForAMessageBoxShowsOneErrorBoxAndStillWritesTheLine) {
+  ObservedBoxes boxes;
+  testing::internal::CaptureStderr();
+  HRESULT returned = DXTraceA("app/scene_app.cpp", 88, D3DERR_NOTAVAILABLE, "CreateDevice", TRUE);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "app/scene_app.cpp(88): CreateDevice (hr=D3DERR_NOTAVAILABLE (0x8876086a))\n");
+  EXPECT_EQ(returned, D3DERR_NOTAVAILABLE);
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].owner, nullptr);
+  EXPECT_EQ(boxes.seen[0].caption, "Unexpected error encountered");
+  EXPECT_EQ(boxes.seen[0].text,
+            "File: app/scene_app.cpp\nLine: 88\nError code: D3DERR_NOTAVAILABLE (0x8876086a)\nCalling: CreateDevice");
+  EXPECT_EQ(boxes.seen[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+}
+
+TEST(DXTrace, ShowsNoBoxUnlessAsked) {
+  ObservedBoxes boxes;
+  testing::internal::CaptureStderr();
+  DXTraceA("a.cpp", 3, E_FAIL, "Present", FALSE);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST(DXTrace, NullFileAndMessageGiveEmptyFieldsInTheBox) {
+  ObservedBoxes boxes;
+  testing::internal::CaptureStderr();
+  DXTraceA(nullptr, 0, S_OK, nullptr, TRUE);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "(0):  (hr=S_OK (0x00000000))\n");
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].text, "File: \nLine: 0\nError code: S_OK (0x00000000)\nCalling: ");
 }
 
 TEST(DXGetErrorString, NamesTheCodesThePlatformReturns) {
