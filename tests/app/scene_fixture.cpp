@@ -1,10 +1,10 @@
 #include "scene_fixture.h"
 
-#include <cstdlib>
+#include "back_buffer_pixels.h"
+#include "headless_device.h"
 
 void SceneTest::SetUp() {
-  setenv("PLATFORM_HEADLESS", "1", 1);
-  setenv("LP_NUM_THREADS", "2", 0);
+  test_fixtures::UseHeadlessDisplay();
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = DefWindowProcA;
   windowClass.lpszClassName = "scene test";
@@ -14,20 +14,7 @@ void SceneTest::SetUp() {
   ASSERT_NE(window, nullptr);
   direct3d = Direct3DCreate9(D3D_SDK_VERSION);
   ASSERT_NE(direct3d, nullptr);
-  D3DPRESENT_PARAMETERS p = {};
-  p.BackBufferWidth = kWidth;
-  p.BackBufferHeight = kHeight;
-  p.BackBufferFormat = D3DFMT_X8R8G8B8;
-  p.BackBufferCount = 1;
-  p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-  p.hDeviceWindow = window;
-  p.Windowed = TRUE;
-  p.EnableAutoDepthStencil = TRUE;
-  p.AutoDepthStencilFormat = D3DFMT_D16;
-  p.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-  p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-  ASSERT_EQ(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p,
-                                   &real),
+  ASSERT_EQ(test_fixtures::CreateWindowedDevice(direct3d, D3DDEVTYPE_HAL, window, kWidth, kHeight, &real, D3DFMT_D16),
             D3D_OK);
   device = std::make_unique<test_doubles::DrawingCallLog>(real, &log);
   app = std::make_unique<SceneApp>();
@@ -85,20 +72,7 @@ void SceneTest::MakeQuadAndFont() {
   log.clear();
 }
 
-std::vector<uint32_t> SceneTest::ReadBack() {
-  std::vector<uint32_t> pixels;
-  IDirect3DSurface9* surface = nullptr;
-  EXPECT_EQ(real->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
-  if (!surface) return pixels;
-  D3DLOCKED_RECT locked;
-  EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-  for (UINT y = 0; y < kHeight; ++y)
-    for (UINT x = 0; x < kWidth; ++x)
-      pixels.push_back(static_cast<const uint32_t*>(locked.pBits)[y * (locked.Pitch / 4) + x] & 0xFFFFFF);
-  surface->UnlockRect();
-  surface->Release();
-  return pixels;
-}
+std::vector<uint32_t> SceneTest::ReadBack() { return test_fixtures::ReadBackBuffer(real, kWidth, kHeight); }
 
 ULONG SceneTest::DeviceReferences() {
   real->AddRef();

@@ -4,43 +4,23 @@
 #   xvfb_turn_test.sh MAIN MEDIA CHECKER [BEFORE.png AFTER.png]
 set -u
 main=$(realpath "$1") media=$2 checker=$(realpath "$3") keep_before=${4:-} keep_after=${5:-}
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed"; exit 77; }
-
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-xvfb=$!
-main_pid=
-work=$(mktemp -d)
-cleanup() {
-  [ -n "$main_pid" ] && kill "$main_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work" "$numberfile"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../xvfb/xvfb_session.sh"
+xvfb_require Xvfb Xvfb
+xvfb_require xdotool xdotool
 fail() { echo "FAIL: $*"; echo "--- stderr:"; cat "$work/err" 2>/dev/null; exit 1; }
-
-for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
-display=":$(head -n 1 "$numberfile")"
-[ "$display" != ":" ] || fail "Xvfb did not start"
-for _ in $(seq 100); do xwininfo -root -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-
-export DISPLAY=$display LP_NUM_THREADS=2
-unset PLATFORM_HEADLESS SDL_VIDEODRIVER PLATFORM_EXIT_AFTER_FRAMES PLATFORM_SCREENSHOT
+xvfb_start
+export LP_NUM_THREADS=2
+unset PLATFORM_EXIT_AFTER_FRAMES PLATFORM_SCREENSHOT
 cp -r "$media" "$work/media"
 (cd "$work/media" && exec "$main") >"$work/out" 2>"$work/err" &
-main_pid=$!
+program_pid=$!
 
-info=
-for _ in $(seq 300); do
-  info=$(xwininfo -name main 2>/dev/null) && echo "$info" | grep -q 'IsViewable' && break
-  kill -0 "$main_pid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-echo "$info" | grep -q 'IsViewable' || fail "no viewable window named main"
-id=$(echo "$info" | awk '/Window id:/ {print $4}')
-height=$(echo "$info" | awk '/^ *Height:/ {print $2}')
+if ! await_window main; then
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+  fail "no viewable window named main"
+fi
+id=$(window_id)
+height=$(window_field Height)
 strip=$(( height - 450 ))  # the menu strip above the client area
 [ "$strip" -ge 0 ] || fail "the window is $height rows high, less than the client area"
 
@@ -58,11 +38,6 @@ capture "$work/after.png"
 [ -n "$keep_after" ] && cp "$work/after.png" "$keep_after"
 "$checker" turned "$work/before.png" "$work/after.png" "$strip" || fail "holding Left did not turn the box"
 
-xdotool key --window "$id" Escape
-for _ in $(seq 150); do kill -0 "$main_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$main_pid" 2>/dev/null && fail "the program did not close on Esc"
-wait "$main_pid"
-code=$?
-main_pid=
-[ "$code" -eq 0 ] || fail "exit code $code after Esc"
+escape_and_await_exit "the program"
+[ "$status" -eq 0 ] || fail "exit code $status after Esc"
 echo "PASS: Left turned the box, Esc ended the program with exit code 0"

@@ -1,5 +1,8 @@
 #include "font_fixture.h"
 
+#include "back_buffer_pixels.h"
+#include "headless_device.h"
+
 LitBox FindLit(const Frame& frame) {
   LitBox box{static_cast<int>(frame.width), static_cast<int>(frame.height), 0, 0, 0};
   for (UINT y = 0; y < frame.height; ++y)
@@ -16,19 +19,12 @@ LitBox FindLit(const Frame& frame) {
 }
 
 void FontDeviceTest::SetUp() {
-  setenv("PLATFORM_HEADLESS", "1", 1);
-  setenv("LP_NUM_THREADS", "2", 0);
-  platform::display::WindowGeometry geometry;
-  geometry.width = static_cast<int>(kWidth);
-  geometry.height = static_cast<int>(kHeight);
+  test_fixtures::UseHeadlessDisplay();
   window = reinterpret_cast<HWND>(uintptr_t{0x7101});
-  ASSERT_TRUE(platform::display::CreateBackendWindow(window, "font test", geometry, true));
+  ASSERT_TRUE(test_fixtures::OpenBackendWindow(window, "font test", kWidth, kHeight));
   direct3d = Direct3DCreate9(D3D_SDK_VERSION);
   ASSERT_NE(direct3d, nullptr);
-  D3DPRESENT_PARAMETERS p = WindowedParameters();
-  ASSERT_EQ(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                   &p, &device),
-            D3D_OK);
+  ASSERT_EQ(test_fixtures::CreateWindowedDevice(direct3d, D3DDEVTYPE_HAL, window, kWidth, kHeight, &device), D3D_OK);
   recorder = new test_doubles::DeviceCallRecorder(device);
 }
 
@@ -42,19 +38,7 @@ void FontDeviceTest::TearDown() {
 }
 
 D3DPRESENT_PARAMETERS FontDeviceTest::WindowedParameters() const {
-  D3DPRESENT_PARAMETERS p = {};
-  p.BackBufferWidth = kWidth;
-  p.BackBufferHeight = kHeight;
-  p.BackBufferFormat = D3DFMT_X8R8G8B8;
-  p.BackBufferCount = 1;
-  p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-  p.hDeviceWindow = window;
-  p.Windowed = TRUE;
-  p.EnableAutoDepthStencil = TRUE;
-  p.AutoDepthStencilFormat = D3DFMT_D24S8;
-  p.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-  p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-  return p;
+  return test_fixtures::WindowedParameters(window, kWidth, kHeight);
 }
 
 void FontDeviceTest::MakeDrawable(TextureFont& font) {
@@ -73,17 +57,4 @@ Frame FontDeviceTest::Draw(TextureFont& font, float x, float y, D3DCOLOR color, 
   return ReadBack();
 }
 
-Frame FontDeviceTest::ReadBack() {
-  Frame frame{kWidth, kHeight, {}};
-  IDirect3DSurface9* surface = nullptr;
-  EXPECT_EQ(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
-  if (!surface) return frame;
-  D3DLOCKED_RECT locked;
-  EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-  for (UINT y = 0; y < kHeight; ++y)
-    for (UINT x = 0; x < kWidth; ++x)
-      frame.pixels.push_back(static_cast<const uint32_t*>(locked.pBits)[y * (locked.Pitch / 4) + x] & 0xFFFFFF);
-  surface->UnlockRect();
-  surface->Release();
-  return frame;
-}
+Frame FontDeviceTest::ReadBack() { return Frame{kWidth, kHeight, test_fixtures::ReadBackBuffer(device, kWidth, kHeight)}; }

@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "back_buffer_pixels.h"
 #include "display/backend.h"
+#include "headless_device.h"
 
 struct TlVertex {  // D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1
   float x, y, z, rhw;
@@ -26,12 +27,8 @@ class DeviceTest : public ::testing::Test {
   static constexpr UINT kHeight = 48;
 
   void SetUp() override {
-    setenv("PLATFORM_HEADLESS", "1", 1);
-    setenv("LP_NUM_THREADS", "2", 0);
-    platform::display::WindowGeometry geometry;
-    geometry.width = static_cast<int>(kWidth);
-    geometry.height = static_cast<int>(kHeight);
-    ASSERT_TRUE(platform::display::CreateBackendWindow(window, "d3d9 test", geometry, true));
+    test_fixtures::UseHeadlessDisplay();
+    ASSERT_TRUE(test_fixtures::OpenBackendWindow(window, "d3d9 test", kWidth, kHeight));
     direct3d = Direct3DCreate9(D3D_SDK_VERSION);
     ASSERT_NE(direct3d, nullptr);
     ASSERT_EQ(CreateDevice(D3DDEVTYPE_HAL, &device), D3D_OK);
@@ -45,42 +42,14 @@ class DeviceTest : public ::testing::Test {
     platform::display::DestroyBackendWindow(window);
   }
 
-  D3DPRESENT_PARAMETERS WindowedParameters() const {
-    D3DPRESENT_PARAMETERS p = {};
-    p.BackBufferWidth = kWidth;
-    p.BackBufferHeight = kHeight;
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    p.hDeviceWindow = window;
-    p.Windowed = TRUE;
-    p.EnableAutoDepthStencil = TRUE;
-    p.AutoDepthStencilFormat = D3DFMT_D24S8;
-    p.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-    return p;
-  }
+  D3DPRESENT_PARAMETERS WindowedParameters() const { return test_fixtures::WindowedParameters(window, kWidth, kHeight); }
 
   HRESULT CreateDevice(D3DDEVTYPE type, IDirect3DDevice9** result) {
-    D3DPRESENT_PARAMETERS p = WindowedParameters();
-    return direct3d->CreateDevice(D3DADAPTER_DEFAULT, type, window, D3DCREATE_HARDWARE_VERTEXPROCESSING, &p, result);
+    return test_fixtures::CreateWindowedDevice(direct3d, type, window, kWidth, kHeight, result);
   }
 
   // The back buffer's pixels, 0x00RRGGBB, rows top-down.
-  std::vector<uint32_t> ReadBack() {
-    std::vector<uint32_t> pixels;
-    IDirect3DSurface9* surface = nullptr;
-    EXPECT_EQ(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
-    if (!surface) return pixels;
-    D3DLOCKED_RECT locked;
-    EXPECT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), D3D_OK);
-    for (UINT y = 0; y < kHeight; ++y)
-      for (UINT x = 0; x < kWidth; ++x)
-        pixels.push_back(static_cast<const uint32_t*>(locked.pBits)[y * (locked.Pitch / 4) + x] & 0xFFFFFF);
-    surface->UnlockRect();
-    surface->Release();
-    return pixels;
-  }
+  std::vector<uint32_t> ReadBack() { return test_fixtures::ReadBackBuffer(device, kWidth, kHeight); }
   static uint32_t At(const std::vector<uint32_t>& pixels, UINT x, UINT y) { return pixels[y * kWidth + x]; }
 
   // A texture whose texels are all different, point-sampled texel for texel in the tests.

@@ -6,38 +6,18 @@
 set -u
 probe=$1
 out=$2
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+source "$(dirname "$0")/../../xvfb/xvfb_session.sh"
+xvfb_require Xvfb Xvfb
 mkdir -p "$out"
-
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
-xvfb=$!
-probe_pid=
-work=$(mktemp -d)
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work" "$numberfile"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
-display=":$(head -n 1 "$numberfile")"
-[ "$display" != ":" ] || fail "Xvfb did not start"
-for _ in $(seq 100); do xwininfo -root -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-
-export DISPLAY=$display
-unset PLATFORM_HEADLESS SDL_VIDEODRIVER PLATFORM_MESSAGEBOX
-"$probe" "$work" >"$work/out" 2>&1 &
-probe_pid=$!
+xvfb_start
+unset PLATFORM_MESSAGEBOX
+start_program "$probe" "$work"
 
 # Waits for the probe to announce a stage; prints the rest of its line.
 await() {
   for _ in $(seq 600); do
     line=$(grep "^$1 " "$work/out") && { echo "${line#"$1 "}"; return 0; }
-    kill -0 "$probe_pid" 2>/dev/null || break
+    kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
   fail "the probe never reached '$1': $(cat "$work/out")"
@@ -82,8 +62,6 @@ touch "$work/messagebox"
 [ "$(pixel "$out/messagebox.png" 3 3)" = "$face" ] || fail "the message box is not the grey face"
 [ "$(dark_pixels "$out/messagebox.png")" -gt 300 ] || fail "too little text in the message box"
 
-for _ in $(seq 150); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$probe_pid" 2>/dev/null && fail "the probe did not finish"
-wait "$probe_pid" || fail "the probe failed: $(cat "$work/out")"
-probe_pid=
+await_program_exit || fail "the probe did not finish"
+[ "$status" = 0 ] || fail "the probe failed: $(cat "$work/out")"
 echo "PASS: menu, dialog and message box captured in $out"
