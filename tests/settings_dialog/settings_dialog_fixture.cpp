@@ -3,58 +3,16 @@
 #include <cstdlib>
 
 #include "catalogue_view.h"
+#include "dialog_script.h"
 #include "window_events.h"
 
 namespace settings_dialog_test {
 namespace {
 
-constexpr UINT kNudge = WM_APP + 1;
-// Idle spells after the last step before the run is given up.
-constexpr int kPatience = 2000;
-
-struct Script {
-  std::vector<Step> steps;
-  size_t next = 0;
-  int waited = 0;
-};
-Script* runningScript = nullptr;
-
-HWND SettingsDialog() {
-  HWND active = GetActiveWindow();
-  char caption[64] = {};
-  GetWindowTextA(active, caption, sizeof caption);
-  return std::string(caption) == "Direct3D Settings" ? active : nullptr;
-}
-
-// The dialog's queue ran empty: every message the dialog posted and all injected input has been
-// handled. The nudge makes sure the loop handles one more message and goes idle again even when
-// the step left nothing to do.
-void RunNextStepWhenIdle(HWND owner) {
-  Script& script = *runningScript;
-  HWND dialog = SettingsDialog();
-  if (dialog != nullptr && script.next < script.steps.size()) {
-    script.steps[script.next++](dialog);
-  } else if (++script.waited > kPatience) {
-    ADD_FAILURE() << "the dialog did not end after step " << script.next;
-    if (dialog != nullptr) EndDialog(dialog, -2);
-    return;
-  }
-  PostMessageA(owner, kNudge, 0, 0);
-}
-
-LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && runningScript != nullptr) {
-    RunNextStepWhenIdle(window);
-    return 0;
-  }
-  if (message == kNudge) return 0;
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
 HWND CreateOwner() {
   static const bool registered = [] {
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = OwnerProcedure;
+    windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "SettingsDialogOwner";
     return RegisterClassA(&windowClass) != 0;
@@ -109,12 +67,12 @@ DeviceSettings SettingsDialogTest::TypicalSettings(bool windowed) const {
 }
 
 int SettingsDialogTest::Run(const DeviceSettings& settings, std::vector<Step> steps, DeviceSettings* chosen) {
-  Script script{std::move(steps)};
-  runningScript = &script;
   DeviceSettingsDialog dialog(&enumerator, settings);
-  int result = dialog.RunModal(owner);
-  runningScript = nullptr;
-  EXPECT_EQ(script.next, script.steps.size()) << "steps left when the dialog ended";
+  int result;
+  {
+    DialogScript script(owner, std::move(steps));
+    result = dialog.RunModal(owner);
+  }
   if (chosen != nullptr) dialog.GetChosenSettings(*chosen);
   DrainQueue();
   return result;
@@ -145,16 +103,6 @@ LRESULT SelectedData(HWND dialog, int listId) {
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-
-void PressKey(HWND dialog, int vk) {
-  platform::testing::InjectKey(dialog, vk, true);
-  platform::testing::InjectKey(dialog, vk, false);
-}
-
-void PressOnList(HWND dialog, int listId, int vk) {
-  SetFocus(GetDlgItem(dialog, listId));
-  PressKey(dialog, vk);
-}
 
 void ClickControl(HWND dialog, int id) {
   RECT rect;

@@ -20,13 +20,14 @@
 #include "device_enumerator.h"
 #include "device_settings.h"
 #include "device_settings_dialog.h"
+#include "dialog_script.h"
 #include "resource.h"
 #include "scripted_catalogue.h"
 #include "scripted_direct3d.h"
 
 namespace settings_dialog_test {
 
-using Step = std::function<void(HWND dialog)>;
+using Step = DialogStep;
 
 class SettingsDialogTest : public ::testing::Test {
  protected:
@@ -60,10 +61,6 @@ std::string SelectedText(HWND dialog, int listId);
 LRESULT SelectedData(HWND dialog, int listId);
 bool Enabled(HWND dialog, int id);
 bool Checked(HWND dialog, int id);
-// The user moves the list's selection with the keyboard: the list takes the focus, then the
-// key (VK_DOWN, VK_UP, VK_HOME, VK_END) is pressed.
-void PressOnList(HWND dialog, int listId, int vk);
-void PressKey(HWND dialog, int vk);
 void ClickControl(HWND dialog, int id);
 
 // Field-by-field equality of the record, with a readable failure.
