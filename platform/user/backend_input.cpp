@@ -105,6 +105,15 @@ void PostWheel(const Event& event) {
   PostInputToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
 }
 
+// An uncovered window is erased at once, as the window manager would, so that the WM_PAINT that
+// follows draws over the background instead of being erased by its own BeginPaint.
+void EraseUncovered(HWND window) {
+  HDC dc = GetDC(window);
+  if (!dc) return;
+  SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  ReleaseDC(window, dc);
+}
+
 void Resized(const Event& event) {
   Window* window = LookUpWindow(event.window);
   if (!window) return;
@@ -149,7 +158,8 @@ void HandleBackendEvent(const Event& event) {
     case EventKind::FocusLost: Deactivate(event.window); break;
     case EventKind::Exposed:
       SendMenuBarPaint(event.window);
-      InvalidateRect(event.window, nullptr, TRUE);
+      EraseUncovered(event.window);
+      InvalidateRect(event.window, nullptr, FALSE);
       break;
     case EventKind::CloseButton: PostInputToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
     case EventKind::CloseCommand: PostToQueue(MakeMessage(event.window, WM_CLOSE, 0, 0)); break;

@@ -1,0 +1,69 @@
+// An uncovered window is erased at once, before its WM_PAINT, so what the paint handler draws
+// (a Direct3D Present of a paused program, say) is what stays on screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "window_events.h"
+
+namespace {
+
+constexpr COLORREF kPainted = RGB(200, 30, 40);
+int erasesBeforePaint = 0;
+int paints = 0;
+
+LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ERASEBKGND && paints == 0) ++erasesBeforePaint;
+  if (message == WM_PAINT) {
+    ++paints;
+    HDC dc = GetDC(window);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(kPainted);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class ExposureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("PLATFORM_HEADLESS", "1", 1);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = PaintingProcedure;
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = "Exposure";
+    RegisterClassA(&windowClass);
+    window = CreateWindowExA(0, "Exposure", "Exposure", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                             nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    Drain();
+    erasesBeforePaint = 0;
+    paints = 0;
+  }
+  void TearDown() override { DestroyWindow(window); }
+
+  static void Drain() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+
+  HWND window = nullptr;
+};
+
+TEST_F(ExposureTest, TheUncoveredWindowIsErasedBeforeItsPaintAndKeepsWhatThePaintDrew) {
+  ASSERT_TRUE(platform::testing::InjectExpose(window));
+  Drain();
+  EXPECT_EQ(erasesBeforePaint, 1);
+  EXPECT_EQ(paints, 1);
+  platform::testing::WindowPixels surface;
+  ASSERT_TRUE(platform::testing::ReadWindowPixels(window, &surface));
+  const uint32_t centre = surface.pixels[static_cast<size_t>(surface.clientTop + 50) * surface.width + 100];
+  EXPECT_EQ(centre, 0x00C81E28u) << "the erase came after the paint";
+}
+
+}  // namespace
