@@ -30,7 +30,9 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     if (Contains(hWnd, GetFocus())) SetFocus(nullptr);
   }
   SendMessageA(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
-  InvalidateRect(hWnd, nullptr, TRUE);
+  // A control redraws greyed or normal; a top-level window (a dialog's owner) keeps its picture.
+  window = LookUpWindow(hWnd);  // the handler may have destroyed it
+  if (window && (window->style & WS_CHILD)) InvalidateRect(hWnd, nullptr, TRUE);
   return wasDisabled;
 }
 

@@ -1,5 +1,6 @@
-// An uncovered window is erased at once, before its WM_PAINT, so what the paint handler draws
-// (a Direct3D Present of a paused program, say) is what stays on screen.
+// What repaints a window, and in what order: an uncovered window is erased at once, before its
+// WM_PAINT, so what the paint handler draws (a Direct3D Present of a paused program, say) is what
+// stays on screen; disabling a top-level window (a dialog's owner) leaves its picture alone.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPA
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-class ExposureTest : public ::testing::Test {
+class RepaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("PLATFORM_HEADLESS", "1", 1);
@@ -55,7 +56,7 @@ class ExposureTest : public ::testing::Test {
   HWND window = nullptr;
 };
 
-TEST_F(ExposureTest, TheUncoveredWindowIsErasedBeforeItsPaintAndKeepsWhatThePaintDrew) {
+TEST_F(RepaintTest, TheUncoveredWindowIsErasedBeforeItsPaintAndKeepsWhatThePaintDrew) {
   ASSERT_TRUE(platform::testing::InjectExpose(window));
   Drain();
   EXPECT_EQ(erasesBeforePaint, 1);
@@ -64,6 +65,21 @@ TEST_F(ExposureTest, TheUncoveredWindowIsErasedBeforeItsPaintAndKeepsWhatThePain
   ASSERT_TRUE(platform::testing::ReadWindowPixels(window, &surface));
   const uint32_t centre = surface.pixels[static_cast<size_t>(surface.clientTop + 50) * surface.width + 100];
   EXPECT_EQ(centre, 0x00C81E28u) << "the erase came after the paint";
+}
+
+TEST_F(RepaintTest, DisablingATopLevelWindowKeepsItsPictureButAControlRedraws) {
+  HWND control = CreateWindowExA(0, "Exposure", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, window, nullptr, nullptr,
+                                 nullptr);
+  ASSERT_NE(control, nullptr);
+  Drain();
+  paints = 0;
+  EnableWindow(window, FALSE);
+  Drain();
+  EXPECT_EQ(paints, 0) << "the owner of a modal dialog was repainted";
+  EnableWindow(window, TRUE);
+  EnableWindow(control, FALSE);
+  Drain();
+  EXPECT_EQ(paints, 1) << "a disabled control redraws greyed";
 }
 
 }  // namespace
