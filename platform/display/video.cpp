@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,6 +33,21 @@ bool StartVideo(const char* driver) {
   return true;
 }
 
+// A display server that does not answer at once (just started, or busy) gets a few tries before
+// the program runs headless; SDL would otherwise settle on its offscreen driver silently.
+bool StartOnDisplayServer() {
+  constexpr int kTries = 5;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (StartVideo(nullptr)) {
+      if (!headless) return true;
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Delay(200);
+  }
+  std::fprintf(stderr, "error: the display server did not answer (%s); running headless\n", SDL_GetError());
+  return StartVideo("dummy");
+}
+
 }  // namespace
 
 bool EnsureVideo() {
@@ -41,7 +57,7 @@ bool EnsureVideo() {
   if (wantHeadless) {
     started = StartVideo("dummy");
   } else {
-    started = StartVideo(nullptr) || StartVideo("dummy");
+    started = chosen ? StartVideo(nullptr) || StartVideo("dummy") : StartOnDisplayServer();
   }
   return started;
 }

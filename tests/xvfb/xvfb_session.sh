@@ -1,6 +1,6 @@
 # Sourced by the tests that run a program under a private Xvfb.
 #   xvfb_require TOOL NAME     skips the test (exit 77) when TOOL is not on PATH
-#   xvfb_start                 Xvfb on a free display, answering; exports DISPLAY, makes `work`
+#   xvfb_start                 Xvfb of its own on a free display, answering; exports DISPLAY, makes `work`
 #   start_program COMMAND...   runs COMMAND in the background, output to $work/out
 #   await_window NAME [CHECK...]  waits for a viewable window NAME (and CHECK to succeed); sets `info`
 #   window_field KEY, window_id   read from `info`
@@ -8,7 +8,11 @@
 #   escape_and_await_exit WHAT presses Escape in the window and fails unless the program ends
 # On exit the program and Xvfb are stopped and `work` is removed. `fail` may be redefined.
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && echo "windows on $DISPLAY:" && xwininfo -root -tree 2>&1 | grep '"' | head -n 20
+  exit 1
+}
 
 xvfb_require() { command -v "$1" >/dev/null || { echo "SKIP: $2 is not installed"; exit 77; }; }
 
@@ -23,18 +27,34 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 
+# Several tests start servers at once: each takes a display number of its own choosing and
+# tries another when that one is taken (its Xvfb exits at once), so no test ever talks to
+# another test's server.
 xvfb_start() {
   work=$(mktemp -d)
-  # Xvfb picks a free display number itself and writes it to the given descriptor.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=":$(head -n 1 "$work/display")"
-  [ "$display" != ":" ] || fail "Xvfb did not start"
-  for _ in $(seq 100); do xwininfo -root -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-  xwininfo -root -display "$display" >/dev/null 2>&1 || fail "Xvfb $display did not start"
-  export DISPLAY=$display
-  unset PLATFORM_HEADLESS SDL_VIDEODRIVER
+  local attempt number
+  for attempt in $(seq 20); do
+    number=$(( 100 + (RANDOM + $$ + attempt * 7919) % 800 ))
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      xwininfo -root -display ":$number" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    # The server that answers must be ours: its lock file holds our Xvfb's process id.
+    if kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root -display ":$number" >/dev/null 2>&1 &&
+       [ "$(tr -dc 0-9 < "/tmp/.X$number-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+      display=":$number"
+      export DISPLAY=$display
+      unset PLATFORM_HEADLESS SDL_VIDEODRIVER
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  fail "no Xvfb would start: $(tail -n 3 "$work/xvfb.log")"
 }
 
 start_program() {
