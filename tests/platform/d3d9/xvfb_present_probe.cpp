@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "probe_window.h"
+
 namespace {
 
 struct Vertex {
@@ -66,16 +68,7 @@ HRESULT DrawAndPresent(IDirect3DDevice9* device, IDirect3DTexture9* texture) {
 }  // namespace
 
 int main() {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = ProbeProcedure;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = "Probe";
-  if (!RegisterClassA(&windowClass)) return 2;
-  RECT rect{0, 0, 640, 480};
-  AdjustWindowRect(&rect, WS_OVERLAPPEDWINDOW | WS_VISIBLE, FALSE);
-  HWND window = CreateWindowExA(0, "Probe", "Relief d3d9 probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                CW_USEDEFAULT, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = CreateProbeWindow(ProbeProcedure, "Relief d3d9 probe", 640, 480);
   if (!window) return 3;
   IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
   if (!direct3d) return 4;

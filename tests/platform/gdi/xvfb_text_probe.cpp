@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "probe_window.h"
+
 namespace {
 
 LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -32,16 +34,7 @@ LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 int main() {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = ProbeProcedure;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = "GdiProbe";
-  if (!RegisterClassA(&windowClass)) return 2;
-  RECT rect{0, 0, 480, 200};
-  AdjustWindowRect(&rect, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowExA(0, "GdiProbe", "Relief GDI probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                CW_USEDEFAULT, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = CreateProbeWindow(ProbeProcedure, "Relief GDI probe", 480, 200);
   if (!window) return 3;
   SendMessageA(window, WM_PAINT, 0, 0);
   MSG message;

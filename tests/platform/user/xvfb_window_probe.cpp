@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "probe_window.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ LRESULT CALLBACK ProbeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 int main() {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = ProbeProcedure;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = "Probe";
-  if (!RegisterClassA(&windowClass)) return 2;
-  RECT rect{0, 0, 640, 480};
-  AdjustWindowRect(&rect, WS_OVERLAPPEDWINDOW | WS_VISIBLE, FALSE);
-  HWND window = CreateWindowExA(0, "Probe", "Relief probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                CW_USEDEFAULT, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window = CreateProbeWindow(ProbeProcedure, "Relief probe", 640, 480);
   if (!window) return 3;
   std::vector<uint32_t> frame(640 * 480, 0x00336699u);
   platform::display::PresentFrame(window, frame.data(), 640, 480, 640 * 4);
