@@ -3,7 +3,6 @@
 // Capture and Apply, and Present. Prints the runtime-to-GL ratio of each at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "d3d9_scene.h"
@@ -144,14 +143,4 @@ BENCHMARK(BM_GL_Present)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("PLATFORM_HEADLESS", "1", 1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReport report;
-  benchmark::RunSpecifiedBenchmarks(&report);
-  report.PrintRatios();
-  D3d9Scene::Release();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithRatios(argc, argv, D3d9Scene::Release); }

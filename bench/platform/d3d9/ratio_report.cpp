@@ -1,6 +1,7 @@
 #include "ratio_report.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,4 +31,16 @@ void RatioReport::PrintRatios() const {
     if (twin == gl_.end() || twin->second <= 0) continue;
     std::printf("%-22s %14.1f %14.1f %8.2f\n", work.c_str(), ours, twin->second, ours / twin->second);
   }
+}
+
+int RunBenchmarksWithRatios(int argc, char** argv, void (*beforeShutdown)()) {
+  setenv("PLATFORM_HEADLESS", "1", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReport report;
+  benchmark::RunSpecifiedBenchmarks(&report);
+  report.PrintRatios();
+  if (beforeShutdown) beforeShutdown();
+  benchmark::Shutdown();
+  return 0;
 }

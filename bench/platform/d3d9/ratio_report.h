@@ -16,3 +16,7 @@ class RatioReport : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> d3d9_, gl_;  // nanoseconds per iteration, by work name
 };
+
+// A benchmark program's main, headless: runs the benchmarks asked for, prints the ratio table,
+// then calls `beforeShutdown` (if given) to release what the benchmarks kept alive.
+int RunBenchmarksWithRatios(int argc, char** argv, void (*beforeShutdown)() = nullptr);
