@@ -1,0 +1,47 @@
+# Fails when a source file includes a header of a folder on a higher layer.
+#   cmake -DROOT=<dir> "-DLAYERS=a:0;b:1;c:1;d:2" -P CheckLayers.cmake
+# A folder may include headers of its own and of folders on lower layers only; folders on the
+# same layer do not include each other. Headers are matched by file name.
+if(NOT ROOT OR NOT LAYERS)
+  message(FATAL_ERROR "usage: cmake -DROOT=<dir> -DLAYERS=folder:layer;... -P CheckLayers.cmake")
+endif()
+
+foreach(entry IN LISTS LAYERS)
+  string(REPLACE ":" ";" pair "${entry}")
+  list(GET pair 0 folder)
+  list(GET pair 1 layer)
+  set(layer_of_${folder} ${layer})
+  file(GLOB_RECURSE headers RELATIVE ${ROOT}/${folder} ${ROOT}/${folder}/*.h)
+  foreach(header IN LISTS headers)
+    get_filename_component(name ${header} NAME)
+    set(owner_of_${name} ${folder})
+  endforeach()
+endforeach()
+
+set(violations "")
+foreach(entry IN LISTS LAYERS)
+  string(REPLACE ":" ";" pair "${entry}")
+  list(GET pair 0 folder)
+  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+      get_filename_component(name ${included} NAME)
+      if(NOT DEFINED owner_of_${name})
+        continue()
+      endif()
+      set(owner ${owner_of_${name}})
+      if(NOT owner STREQUAL folder AND NOT layer_of_${owner} LESS layer_of_${folder})
+        file(RELATIVE_PATH shown ${ROOT} ${source})
+        string(APPEND violations "\n  ${shown} includes ${included} of ${owner}/ (layer ${layer_of_${owner}}, "
+                                 "not below ${folder}/ at layer ${layer_of_${folder}})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR "Includes that run up or across the layers:${violations}")
+endif()
+message(STATUS "No include runs up or across the layers.")
