@@ -38,8 +38,9 @@ HRESULT StateBlock::Capture() {
     if (mask_.textures[stage]) values_.textures[stage] = from.textures[stage];
   for (int stream = 0; stream < kStreamCount; ++stream)
     if (mask_.streams[stream]) values_.streams[stream] = from.streams[stream];
-  for (int slot = 0; slot < kTransformCount; ++slot)
-    if (mask_.transforms[slot]) values_.transforms[slot] = from.transforms[slot];
+  if (mask_.transforms.any())  // most blocks hold none of the 266
+    for (int slot = 0; slot < kTransformCount; ++slot)
+      if (mask_.transforms[slot]) values_.transforms[slot] = from.transforms[slot];
   if (mask_.vertexLayout) {
     values_.fvf = from.fvf;
     values_.declaration = from.declaration;
