@@ -227,12 +227,13 @@ HRESULT Device::GetMaterial(D3DMATERIAL9* material) {
 
 HRESULT Device::BeginStateBlock() {
   if (recording_) return D3DERR_INVALIDCALL;
-  recording_ = StateBlock::Create(this);
+  recording_ = StateBlock::CreateRecording(this);
   return D3D_OK;
 }
 
 HRESULT Device::EndStateBlock(IDirect3DStateBlock9** block) {
   if (!block || !recording_) return D3DERR_INVALIDCALL;
+  recording_->AddPublicReference();  // the block comes into being now, with its device reference
   *block = recording_;
   recording_ = nullptr;
   return D3D_OK;

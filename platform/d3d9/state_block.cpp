@@ -5,11 +5,15 @@
 
 namespace platform::d3d9 {
 
-StateBlock::StateBlock(Device* device) : DeviceObject(device, true) { LiveObjects<StateBlock>::Add(this); }
+StateBlock::StateBlock(Device* device, Birth birth) : DeviceObject(device, true, birth) {
+  LiveObjects<StateBlock>::Add(this);
+}
 
 StateBlock::~StateBlock() { LiveObjects<StateBlock>::Remove(this); }
 
-StateBlock* StateBlock::Create(Device* device) { return new StateBlock(device); }
+StateBlock* StateBlock::Create(Device* device) { return new StateBlock(device, Birth::Public); }
+
+StateBlock* StateBlock::CreateRecording(Device* device) { return new StateBlock(device, Birth::Unpublished); }
 
 StateBlock* StateBlock::FromInterface(const IDirect3DStateBlock9* block) { return LiveObjects<StateBlock>::Find(block); }
 
