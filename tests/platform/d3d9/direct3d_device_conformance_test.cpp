@@ -5,6 +5,7 @@
 
 #include "device_fixture.h"
 #include "reference_count.h"
+#include "test_matrices.h"
 
 namespace {
 
@@ -398,20 +399,6 @@ TEST_F(ClearConformance, ACountWithoutRectanglesIsAnInvalidCallAndClearsNothing)
 }
 
 // ---- transforms ----------------------------------------------------------------------------
-
-D3DMATRIX Identity() {
-  D3DMATRIX m = {};
-  m._11 = m._22 = m._33 = m._44 = 1.0f;
-  return m;
-}
-
-D3DMATRIX Numbered(float seed) {
-  D3DMATRIX m;
-  for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = seed + static_cast<float>(i);
-  return m;
-}
-
-bool SameMatrix(const D3DMATRIX& a, const D3DMATRIX& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(Direct3DDeviceConformance, EveryWorldMatrixStartsAsIdentityAndKeepsWhatIsSet) {
   const UINT indices[] = {0, 1, 2, 3, 100, 254, 255};

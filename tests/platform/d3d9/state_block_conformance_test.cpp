@@ -1,30 +1,18 @@
 // IDirect3DStateBlock9 as Direct3D documents it, case by case: when a block holds its device,
 // the calls that are refused, and the world matrices it records, captures and applies.
-#include <cstring>
 #include <functional>
 
 #include "device_fixture.h"
 #include "reference_count.h"
+#include "test_matrices.h"
 
 namespace {
 
 using StateBlockConformance = DeviceTest;
 
-D3DMATRIX Numbered(float seed) {
-  D3DMATRIX m;
-  for (int i = 0; i < 16; ++i) m.m[i / 4][i % 4] = seed + static_cast<float>(i);
-  return m;
-}
-
-D3DMATRIX Identity() {
-  D3DMATRIX m = {};
-  m._11 = m._22 = m._33 = m._44 = 1.0f;
-  return m;
-}
-
 bool WorldIs(IDirect3DDevice9* device, UINT n, const D3DMATRIX& expected) {
   D3DMATRIX m;
-  return device->GetTransform(D3DTS_WORLDMATRIX(n), &m) == D3D_OK && std::memcmp(&m, &expected, sizeof m) == 0;
+  return device->GetTransform(D3DTS_WORLDMATRIX(n), &m) == D3D_OK && SameMatrix(m, expected);
 }
 
 // ---- the device reference ------------------------------------------------------------------
