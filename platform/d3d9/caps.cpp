@@ -73,7 +73,7 @@ void FillCaps(const GlProfile& profile, D3DDEVTYPE type, UINT adapter, D3DCAPS9*
   caps->MaxTextureBlendStages = kFixedFunctionStages;
   caps->MaxSimultaneousTextures = kFixedFunctionStages;
   caps->VertexProcessingCaps = D3DVTXPCAPS_MATERIALSOURCE7;
-  caps->MaxPointSize = 1.0f;
+  caps->MaxPointSize = kMaxPointSize;
   caps->MaxPrimitiveCount = 0xFFFFF;
   caps->MaxVertexIndex = 0xFFFFFF;
   caps->MaxStreams = 16;

@@ -77,6 +77,7 @@ Device::~Device() {
   LiveObjects<Device>::Remove(this);
   MakeCurrent();
   ShowFullscreen(false);
+  if (recording_) recording_->DestroyIfUnpublished();  // a recording never ended
   // Dropping the bindings destroys the objects that only the device still held.
   state_ = DeviceState{};
   backBufferSurface_.Reset(nullptr);

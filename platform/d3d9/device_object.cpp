@@ -4,7 +4,9 @@
 
 namespace platform::d3d9 {
 
-DeviceObject::DeviceObject(Device* device, bool blocksReset) : device_(device), blocksReset_(blocksReset) {
+DeviceObject::DeviceObject(Device* device, bool blocksReset, Birth birth)
+    : device_(device), blocksReset_(blocksReset), publicReferences_(birth == Birth::Public ? 1 : 0) {
+  if (publicReferences_ == 0) return;
   device_->AddRef();
   if (blocksReset_) device_->CountResetBlocker(+1);
 }
@@ -42,6 +44,10 @@ void DeviceObject::AddBinding() { ++bindings_; }
 
 void DeviceObject::ReleaseBinding() {
   if (bindings_ > 0 && --bindings_ == 0) DestroyIfUnused();
+}
+
+void DeviceObject::DestroyIfUnpublished() {
+  if (publicReferences_ == 0) DestroyIfUnused();
 }
 
 void DeviceObject::DestroyIfUnused() {

@@ -13,7 +13,10 @@ class Device;
 
 class DeviceObject {
  public:
-  DeviceObject(Device* device, bool blocksReset);
+  // Born with one application reference, or with none when it becomes public later (a state
+  // block being recorded comes into being at EndStateBlock).
+  enum class Birth { Public, Unpublished };
+  DeviceObject(Device* device, bool blocksReset, Birth birth = Birth::Public);
   virtual ~DeviceObject();
   DeviceObject(const DeviceObject&) = delete;
   DeviceObject& operator=(const DeviceObject&) = delete;
@@ -22,6 +25,7 @@ class DeviceObject {
   ULONG ReleasePublicReference();
   void AddBinding();
   void ReleaseBinding();
+  void DestroyIfUnpublished();  // an object that never got an application reference
 
   Device* OwnerDevice() const { return device_; }
   HRESULT GetOwnerDevice(IDirect3DDevice9** device) const;  // GetDevice of every device child
@@ -30,7 +34,7 @@ class DeviceObject {
   void DestroyIfUnused();
   Device* device_;
   bool blocksReset_;  // DEFAULT-pool resources and state blocks make Reset fail while alive
-  ULONG publicReferences_ = 1;
+  ULONG publicReferences_;
   ULONG bindings_ = 0;
 };
 

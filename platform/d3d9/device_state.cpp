@@ -6,8 +6,15 @@ int TransformSlot(D3DTRANSFORMSTATETYPE state) {
   if (state == D3DTS_VIEW) return 0;
   if (state == D3DTS_PROJECTION) return 1;
   if (state >= D3DTS_TEXTURE0 && state <= D3DTS_TEXTURE7) return 2 + (state - D3DTS_TEXTURE0);
-  if (state == D3DTS_WORLD) return 10;
+  if (state >= D3DTS_WORLD && state < D3DTS_WORLDMATRIX(kWorldMatrixCount)) return kWorldSlot + (state - D3DTS_WORLD);
   return -1;
+}
+
+D3DTRANSFORMSTATETYPE TransformOfSlot(int slot) {
+  if (slot == 0) return D3DTS_VIEW;
+  if (slot == 1) return D3DTS_PROJECTION;
+  if (slot < kWorldSlot) return static_cast<D3DTRANSFORMSTATETYPE>(D3DTS_TEXTURE0 + (slot - 2));
+  return D3DTS_WORLDMATRIX(slot - kWorldSlot);
 }
 
 void DeviceState::SetDefaults(UINT width, UINT height, bool autoDepthStencil) {

@@ -17,9 +17,13 @@ class VertexBuffer;
 class IndexBuffer;
 class VertexDeclaration;
 
-// Transforms kept: view, projection, the eight texture transforms, world.
-constexpr int kTransformCount = 11;
+// Transforms kept: view, projection, the eight texture transforms, then the 256 world matrices
+// (D3DTS_WORLDMATRIX(n) in slot kWorldSlot + n; the fixed function uses the first).
+constexpr int kWorldSlot = 10;
+constexpr int kWorldMatrixCount = 256;
+constexpr int kTransformCount = kWorldSlot + kWorldMatrixCount;
 int TransformSlot(D3DTRANSFORMSTATETYPE state);  // -1 for a transform this runtime does not keep
+D3DTRANSFORMSTATETYPE TransformOfSlot(int slot);
 
 struct StreamSource {
   Binding<VertexBuffer> buffer;

@@ -227,12 +227,13 @@ HRESULT Device::GetMaterial(D3DMATERIAL9* material) {
 
 HRESULT Device::BeginStateBlock() {
   if (recording_) return D3DERR_INVALIDCALL;
-  recording_ = StateBlock::Create(this);
+  recording_ = StateBlock::CreateRecording(this);
   return D3D_OK;
 }
 
 HRESULT Device::EndStateBlock(IDirect3DStateBlock9** block) {
   if (!block || !recording_) return D3DERR_INVALIDCALL;
+  recording_->AddPublicReference();  // the block comes into being now, with its device reference
   *block = recording_;
   recording_ = nullptr;
   return D3D_OK;
@@ -275,11 +276,9 @@ void Device::Apply(const StateMask& mask, const DeviceState& v) {
   if (mask.viewport) SetViewport(&v.viewport);
   if (mask.scissorRect) SetScissorRect(&v.scissorRect);
   if (mask.material) SetMaterial(&v.material);
-  const D3DTRANSFORMSTATETYPE transforms[kTransformCount] = {
-      D3DTS_VIEW, D3DTS_PROJECTION, D3DTS_TEXTURE0, D3DTS_TEXTURE1, D3DTS_TEXTURE2, D3DTS_TEXTURE3,
-      D3DTS_TEXTURE4, D3DTS_TEXTURE5, D3DTS_TEXTURE6, D3DTS_TEXTURE7, D3DTS_WORLD};
-  for (int slot = 0; slot < kTransformCount; ++slot)
-    if (mask.transforms[slot]) SetTransform(transforms[slot], &v.transforms[slot]);
+  if (mask.transforms.any())  // most blocks hold none of the 266
+    for (int slot = 0; slot < kTransformCount; ++slot)
+      if (mask.transforms[slot]) SetTransform(TransformOfSlot(slot), &v.transforms[slot]);
 }
 
 }  // namespace platform::d3d9

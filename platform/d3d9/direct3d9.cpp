@@ -156,8 +156,7 @@ UINT Direct3D9::GetAdapterModeCount(UINT adapter, D3DFORMAT format) {
 HRESULT Direct3D9::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3DDISPLAYMODE* result) {
   if (!result || !ValidAdapter(adapter)) return D3DERR_INVALIDCALL;
   const std::vector<D3DDISPLAYMODE> modes = ModesOf(adapter, format);
-  if (modes.empty()) return D3DERR_NOTAVAILABLE;
-  if (mode >= modes.size()) return D3DERR_INVALIDCALL;
+  if (mode >= modes.size()) return D3DERR_INVALIDCALL;  // also every index of a format with no modes
   *result = modes[mode];
   return D3D_OK;
 }

@@ -10,6 +10,9 @@ constexpr int kStageCount = 8;
 constexpr int kStageStateCount = 33;    // stage state ids are below this
 constexpr int kSamplerCount = 16;
 constexpr int kSamplerStateCount = 14;  // sampler state ids are below this
+// Points are drawn one pixel wide (no point-size control): D3DCAPS9::MaxPointSize, and so
+// the initial D3DRS_POINTSIZE_MAX.
+constexpr float kMaxPointSize = 1.0f;
 
 // False for an id that names no render state.
 bool IsRenderState(DWORD state);

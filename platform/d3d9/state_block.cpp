@@ -5,11 +5,15 @@
 
 namespace platform::d3d9 {
 
-StateBlock::StateBlock(Device* device) : DeviceObject(device, true) { LiveObjects<StateBlock>::Add(this); }
+StateBlock::StateBlock(Device* device, Birth birth) : DeviceObject(device, true, birth) {
+  LiveObjects<StateBlock>::Add(this);
+}
 
 StateBlock::~StateBlock() { LiveObjects<StateBlock>::Remove(this); }
 
-StateBlock* StateBlock::Create(Device* device) { return new StateBlock(device); }
+StateBlock* StateBlock::Create(Device* device) { return new StateBlock(device, Birth::Public); }
+
+StateBlock* StateBlock::CreateRecording(Device* device) { return new StateBlock(device, Birth::Unpublished); }
 
 StateBlock* StateBlock::FromInterface(const IDirect3DStateBlock9* block) { return LiveObjects<StateBlock>::Find(block); }
 
@@ -38,8 +42,9 @@ HRESULT StateBlock::Capture() {
     if (mask_.textures[stage]) values_.textures[stage] = from.textures[stage];
   for (int stream = 0; stream < kStreamCount; ++stream)
     if (mask_.streams[stream]) values_.streams[stream] = from.streams[stream];
-  for (int slot = 0; slot < kTransformCount; ++slot)
-    if (mask_.transforms[slot]) values_.transforms[slot] = from.transforms[slot];
+  if (mask_.transforms.any())  // most blocks hold none of the 266
+    for (int slot = 0; slot < kTransformCount; ++slot)
+      if (mask_.transforms[slot]) values_.transforms[slot] = from.transforms[slot];
   if (mask_.vertexLayout) {
     values_.fvf = from.fvf;
     values_.declaration = from.declaration;

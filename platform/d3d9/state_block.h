@@ -12,6 +12,8 @@ namespace platform::d3d9 {
 class StateBlock final : public IDirect3DStateBlock9, public DeviceObject {
  public:
   static StateBlock* Create(Device* device);
+  // A block being recorded: no application reference, none on the device, until EndStateBlock.
+  static StateBlock* CreateRecording(Device* device);
   static StateBlock* FromInterface(const IDirect3DStateBlock9* block);
 
   // While recording, the device's setters write here instead of into the device state.
@@ -26,7 +28,7 @@ class StateBlock final : public IDirect3DStateBlock9, public DeviceObject {
   STDMETHOD(Apply)() override;
 
  private:
-  explicit StateBlock(Device* device);
+  StateBlock(Device* device, Birth birth);
   ~StateBlock() override;
   StateMask mask_;
   DeviceState values_;

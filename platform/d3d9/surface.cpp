@@ -3,20 +3,27 @@
 #include "back_buffer.h"
 #include "device.h"
 #include "live_objects.h"
+#include "texture.h"
 
 namespace platform::d3d9 {
 
-Surface::Surface(Device* device, bool isBackBuffer, const D3DSURFACE_DESC& desc, UINT bytesPerPixel)
+Surface::Surface(Device* device, bool isBackBuffer, const D3DSURFACE_DESC& desc, UINT bytesPerPixel,
+                 Texture* container, UINT level)
     : DeviceObject(device, isBackBuffer || desc.Pool == D3DPOOL_DEFAULT),
       isBackBuffer_(isBackBuffer),
+      level_(level),
       desc_(desc),
       bytesPerPixel_(bytesPerPixel),
-      pitch_(desc.Width * bytesPerPixel),
-      bits_(static_cast<size_t>(pitch_) * desc.Height) {
+      pitch_(container ? container->LevelPitch(level) : desc.Width * bytesPerPixel),
+      bits_(container ? 0 : static_cast<size_t>(pitch_) * desc.Height) {
+  container_.Reset(container);
   LiveObjects<Surface>::Add(this);
 }
 
-Surface::~Surface() { LiveObjects<Surface>::Remove(this); }
+Surface::~Surface() {
+  LiveObjects<Surface>::Remove(this);
+  if (container_) container_->ForgetLevelSurface(level_);
+}
 
 Surface* Surface::CreateBackBuffer(Device* device) {
   BackBuffer* buffer = device->CurrentBackBuffer();
@@ -40,6 +47,15 @@ Surface* Surface::CreatePlain(Device* device, UINT width, UINT height, const Col
   return new Surface(device, false, desc, format.bytesPerPixel);
 }
 
+Surface* Surface::CreateLevel(Texture* texture, UINT level, const D3DSURFACE_DESC& desc, UINT bytesPerPixel) {
+  return new Surface(texture->OwnerDevice(), false, desc, bytesPerPixel, texture, level);
+}
+
+const BYTE* Surface::Bits() const {
+  if (isBackBuffer_) return nullptr;
+  return container_ ? container_->LevelBits(level_) : bits_.data();
+}
+
 Surface* Surface::FromInterface(const IDirect3DSurface9* surface) { return LiveObjects<Surface>::Find(surface); }
 
 HRESULT Surface::QueryInterface(REFIID riid, void** object) {
@@ -53,10 +69,12 @@ HRESULT Surface::QueryInterface(REFIID riid, void** object) {
   return E_NOINTERFACE;
 }
 
-HRESULT Surface::GetContainer(REFIID, void** container) {
+// A texture level's container is its texture; every other surface's is the device.
+HRESULT Surface::GetContainer(REFIID riid, void** container) {
   if (!container) return D3DERR_INVALIDCALL;
   *container = nullptr;
-  return E_NOINTERFACE;
+  if (container_) return container_->QueryInterface(riid, container);
+  return OwnerDevice()->QueryInterface(riid, container);
 }
 
 HRESULT Surface::GetDesc(D3DSURFACE_DESC* desc) {
@@ -66,6 +84,7 @@ HRESULT Surface::GetDesc(D3DSURFACE_DESC* desc) {
 }
 
 HRESULT Surface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
+  if (container_) return container_->LockRect(level_, locked, rect, flags);
   if (!locked || locked_) return D3DERR_INVALIDCALL;
   if (isBackBuffer_ && !OwnerDevice()->BackBufferLockable()) return D3DERR_INVALIDCALL;
   LONG left = 0, top = 0;
@@ -90,6 +109,7 @@ HRESULT Surface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
 }
 
 HRESULT Surface::UnlockRect() {
+  if (container_) return container_->UnlockRect(level_);
   if (!locked_) return D3DERR_INVALIDCALL;
   locked_ = false;
   if (isBackBuffer_ && !readOnly_) {

@@ -5,6 +5,7 @@
 #include "device.h"
 #include "gl_errors.h"
 #include "live_objects.h"
+#include "surface.h"
 
 namespace platform::d3d9 {
 
@@ -37,6 +38,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
     const UINT pitch = w * format.bytesPerPixel;
     texture->levels_.push_back({w, h, pitch, std::vector<BYTE>(static_cast<size_t>(pitch) * h), false, false});
   }
+  texture->levelSurfaces_.assign(count, nullptr);
   HRESULT hr = D3D_OK;
   if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH) {
     device->MakeCurrent();
@@ -86,6 +88,21 @@ HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
   desc->MultiSampleType = D3DMULTISAMPLE_NONE;
   desc->Width = levels_[level].width;
   desc->Height = levels_[level].height;
+  return D3D_OK;
+}
+
+// One surface per level, the same one as long as the program holds it.
+HRESULT Texture::GetSurfaceLevel(UINT level, IDirect3DSurface9** surface) {
+  if (!surface) return D3DERR_INVALIDCALL;
+  *surface = nullptr;
+  D3DSURFACE_DESC desc;
+  if (GetLevelDesc(level, &desc) != D3D_OK) return D3DERR_INVALIDCALL;
+  if (levelSurfaces_[level]) {
+    levelSurfaces_[level]->AddRef();
+  } else {
+    levelSurfaces_[level] = Surface::CreateLevel(this, level, desc, format_.bytesPerPixel);
+  }
+  *surface = levelSurfaces_[level];
   return D3D_OK;
 }
 

@@ -13,6 +13,8 @@
 
 namespace platform::d3d9 {
 
+class Surface;
+
 class Texture final : public IDirect3DTexture9, public DeviceObject {
  public:
   // Arguments validated by the device.
@@ -23,6 +25,9 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   GLuint GlTexture() const { return glTexture_; }
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
+  const BYTE* LevelBits(UINT level) const { return levels_[level].bits.data(); }
+  UINT LevelPitch(UINT level) const { return levels_[level].pitch; }
+  void ForgetLevelSurface(UINT level) { levelSurfaces_[level] = nullptr; }  // the surface is going away
 
   STDMETHOD(QueryInterface)(REFIID riid, void** object) override;
   PLATFORM_D3D9_RESOURCE_METHODS(D3DRTYPE_TEXTURE)
@@ -33,7 +38,7 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   STDMETHOD_(D3DTEXTUREFILTERTYPE, GetAutoGenFilterType)() override { return D3DTEXF_NONE; }
   STDMETHOD_(void, GenerateMipSubLevels)() override {}
   STDMETHOD(GetLevelDesc)(UINT level, D3DSURFACE_DESC* desc) override;
-  STDMETHOD(GetSurfaceLevel)(UINT, IDirect3DSurface9**) override { return D3DERR_INVALIDCALL; }
+  STDMETHOD(GetSurfaceLevel)(UINT level, IDirect3DSurface9** surface) override;
   STDMETHOD(LockRect)(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
   STDMETHOD(UnlockRect)(UINT level) override;
   STDMETHOD(AddDirtyRect)(const RECT*) override { return D3D_OK; }
@@ -53,6 +58,7 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   ColorFormatInfo format_;
   D3DPOOL pool_;
   std::vector<Level> levels_;
+  std::vector<Surface*> levelSurfaces_;  // the level surfaces handed out and still alive
   GLuint glTexture_ = 0;
 };
 

@@ -1,10 +1,11 @@
-// Displays and their modes, as SDL reports them.
+// Displays and their modes, as SDL reports them (headless: see headless_modes.h).
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "backend.h"
 #include "display.h"
+#include "headless_modes.h"
 #include "video.h"
 
 namespace platform::display {
@@ -51,19 +52,24 @@ std::vector<DisplayMode> DisplayModes(int display) {
                             [&](const DisplayMode& m) { return SameMode(m, mode); });
     if (!seen) modes.push_back(mode);
   }
-  return modes;
+  return IsHeadless() ? HeadlessModes(modes) : modes;
 }
 
 bool CurrentDisplayMode(int display, DisplayMode* mode) {
   SDL_DisplayMode sdl{};
   if (!mode || !ValidDisplay(display) || SDL_GetDesktopDisplayMode(display, &sdl) != 0) return false;
-  *mode = FromSdl(sdl);
+  *mode = IsHeadless() ? HeadlessCurrentMode(display, FromSdl(sdl)) : FromSdl(sdl);
   return true;
 }
 
 bool DisplayBounds(int display, RECT* bounds) {
   SDL_Rect rect{};
   if (!bounds || !ValidDisplay(display) || SDL_GetDisplayBounds(display, &rect) != 0) return false;
+  if (IsHeadless()) {
+    const DisplayMode current = HeadlessCurrentMode(display, DisplayMode{rect.w, rect.h});
+    rect.w = current.width;
+    rect.h = current.height;
+  }
   *bounds = RECT{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
   return true;
 }

@@ -1,8 +1,11 @@
 // Fullscreen with a display mode, for Direct3D's fullscreen devices.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "backend.h"
 #include "display.h"
+#include "headless_modes.h"
 #include "window_registry.h"
 
 namespace platform::display {
@@ -17,20 +20,53 @@ void MoveAnnounced(BackendWindow* window, int x, int y) {
   SDL_SetWindowPosition(window->sdl, x, y);
 }
 
+// A size of the platform's own, which platform/user hears of as such.
+void SizeAnnounced(BackendWindow* window, int width, int height) {
+  int currentWidth = 0, currentHeight = 0;
+  SDL_GetWindowSize(window->sdl, &currentWidth, &currentHeight);
+  if (currentWidth != width || currentHeight != height) {
+    window->pendingSizes.push_back({width, height, true});
+    SDL_SetWindowSize(window->sdl, width, height);
+  }
+  ResizeSurface(window, width, height);
+}
+
 // Back to the bounds the window had before; platform/user hears of the size as the program's own.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
   window->modeFullscreen = false;
-  if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) return false;
-  const SDL_Rect& bounds = window->windowedBounds;
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window->sdl, &width, &height);
-  if (width != bounds.w || height != bounds.h) {
-    window->pendingSizes.push_back({bounds.w, bounds.h, true});
-    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
+  if (window->headlessModeDisplay >= 0) {
+    SetHeadlessMode(window->headlessModeDisplay, nullptr);
+    window->headlessModeDisplay = -1;
+  } else if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) {
+    return false;
   }
+  const SDL_Rect& bounds = window->windowedBounds;
+  SizeAnnounced(window, bounds.w, bounds.h);
   MoveAnnounced(window, bounds.x, bounds.y);
-  ResizeSurface(window, bounds.w, bounds.h);
+  return true;
+}
+
+// A headless display changes its mode in name only: the window takes the mode's size.
+bool EnterHeadlessModeFullscreen(BackendWindow* window, int display, const DisplayMode* wanted) {
+  DisplayMode mode;
+  if (!CurrentDisplayMode(display, &mode)) return false;
+  if (wanted) {
+    const std::vector<DisplayMode> modes = DisplayModes(display);
+    const auto found = std::find_if(modes.begin(), modes.end(), [&](const DisplayMode& m) {
+      return m.width == wanted->width && m.height == wanted->height &&
+             (wanted->refreshRate == 0 || m.refreshRate == wanted->refreshRate);
+    });
+    if (found == modes.end()) return false;
+    mode = *found;
+  }
+  SetHeadlessMode(display, &mode);
+  window->headlessModeDisplay = display;
+  window->modeFullscreen = true;
+  RECT bounds{};
+  DisplayBounds(display, &bounds);
+  MoveAnnounced(window, bounds.left, bounds.top);
+  SizeAnnounced(window, mode.width, mode.height);
   return true;
 }
 
@@ -64,6 +100,7 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     SDL_GetWindowPosition(found->sdl, &found->windowedBounds.x, &found->windowedBounds.y);
     SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
   }
+  if (IsHeadless()) return EnterHeadlessModeFullscreen(found, display, mode);
   MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
   // The window takes the mode's size; platform/user hears of it as the program's own change.

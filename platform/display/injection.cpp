@@ -119,7 +119,7 @@ bool ReadBackendWindowState(HWND window, BackendWindowState* out) {
   Uint32 flags = SDL_GetWindowFlags(found->sdl);
   out->visible = (flags & SDL_WINDOW_SHOWN) != 0;
   out->decorated = found->decorated;
-  out->fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  out->fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0 || found->modeFullscreen;  // headless: in name only
   SDL_GetWindowPosition(found->sdl, &out->x, &out->y);
   SDL_GetWindowSize(found->sdl, &out->width, &out->height);
   return true;

@@ -6,6 +6,7 @@
 
 #include "backend.h"
 #include "display.h"
+#include "headless_modes.h"
 #include "knobs.h"
 #include "screenshot.h"
 #include "video.h"
@@ -85,6 +86,7 @@ void DestroyBackendWindow(HWND window) {
     if (found->deviceCursorShown) SDL_SetCursor(SDL_GetDefaultCursor());
     SDL_FreeCursor(found->deviceCursor);
   }
+  if (found->headlessModeDisplay >= 0) SetHeadlessMode(found->headlessModeDisplay, nullptr);  // as SDL gives a mode back
   SDL_DestroyWindow(found->sdl);
   RemoveWindow(window);
 }

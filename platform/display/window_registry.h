@@ -37,6 +37,7 @@ struct BackendWindow {
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display
   SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
+  int headlessModeDisplay = -1;    // the headless display whose mode the window set
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
   // The client area as last presented, for the screenshot knob.

@@ -25,15 +25,24 @@ strip=$(( height - 450 ))  # the menu strip above the client area
 [ "$strip" -ge 0 ] || fail "the window is $height rows high, less than the client area"
 
 capture() { import -display "$display" -window "$id" "$1" 2>/dev/null || fail "cannot capture the window"; }
-# Wait for frames with statistics text, then capture before and after holding Left.
-sleep 2
-capture "$work/before.png"
+# Captures into $1 until it shows the whole scene (faces, thumbnails, the three overlay lines),
+# for at most 30 s; a busy machine takes a while to load the media and draw the first frames.
+await_scene() {
+  for _ in $(seq 150); do
+    capture "$1"
+    "$checker" scene "$1" "$strip" >/dev/null && return 0
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while drawing its first frames"
+    sleep 0.2
+  done
+  "$checker" scene "$1" "$strip"
+  fail "no whole scene in the window within 30 s"
+}
+await_scene "$work/before.png"
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
 xdotool keydown --window "$id" Left
-sleep 1
+sleep 1  # how long Left is held: one second turns the box by one radian
 xdotool keyup --window "$id" Left
-sleep 0.5
-capture "$work/after.png"
+await_scene "$work/after.png"
 [ -n "$keep_before" ] && cp "$work/before.png" "$keep_before"
 [ -n "$keep_after" ] && cp "$work/after.png" "$keep_after"
 "$checker" turned "$work/before.png" "$work/after.png" "$strip" || fail "holding Left did not turn the box"

@@ -8,7 +8,7 @@ namespace {
 
 using platform::testing::BackendWindowState;
 
-// The headless display's one mode.
+// The headless display's own size, the largest of its modes.
 constexpr UINT kModeWidth = 1024, kModeHeight = 768;
 
 class FullscreenTest : public DeviceTest {
@@ -51,11 +51,11 @@ class FullscreenTest : public DeviceTest {
     return state;
   }
 
-  void ExpectFullscreenInTheMode() {
+  void ExpectFullscreenInTheMode(UINT width = kModeWidth, UINT height = kModeHeight) {
     const BackendWindowState state = State();
     EXPECT_TRUE(state.fullscreen);
-    EXPECT_EQ(state.width, static_cast<int>(kModeWidth));
-    EXPECT_EQ(state.height, static_cast<int>(kModeHeight));
+    EXPECT_EQ(state.width, static_cast<int>(width));
+    EXPECT_EQ(state.height, static_cast<int>(height));
   }
 
   void ExpectWindowedAsBefore() {
@@ -104,10 +104,44 @@ TEST_F(FullscreenTest, ResetSwitchesBetweenWindowedAndFullscreen) {
   ExpectFullscreenInTheMode();
 }
 
+TEST_F(FullscreenTest, ResetChangesTheDisplayModeAndPresentsAtTheNewSize) {
+  struct Mode {
+    UINT width, height;
+  };
+  for (const Mode mode : {Mode{800, 600}, Mode{640, 480}, Mode{kModeWidth, kModeHeight}}) {
+    SCOPED_TRACE(testing::Message() << mode.width << " x " << mode.height);
+    D3DPRESENT_PARAMETERS p = FullscreenParameters();
+    p.BackBufferWidth = mode.width;
+    p.BackBufferHeight = mode.height;
+    p.FullScreen_RefreshRateInHz = 60;
+    ASSERT_EQ(device->Reset(&p), D3D_OK);
+    ExpectFullscreenInTheMode(mode.width, mode.height);
+    D3DDISPLAYMODE current;
+    ASSERT_EQ(device->GetDisplayMode(0, &current), D3D_OK);
+    EXPECT_EQ(current.Width, mode.width);
+    EXPECT_EQ(current.Height, mode.height);
+    EXPECT_EQ(current.RefreshRate, 60u);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0);
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+    platform::testing::WindowPixels shown;
+    ASSERT_TRUE(platform::testing::ReadWindowPixels(window, &shown));
+    ASSERT_EQ(shown.width, static_cast<int>(mode.width));
+    ASSERT_EQ(shown.height, static_cast<int>(mode.height));
+    EXPECT_EQ(shown.pixels[static_cast<size_t>(mode.height) * mode.width - 1], 0x0000FFu);
+  }
+  D3DPRESENT_PARAMETERS p = WindowedParameters();
+  ASSERT_EQ(device->Reset(&p), D3D_OK);
+  ExpectWindowedAsBefore();
+  D3DDISPLAYMODE desktop;
+  ASSERT_EQ(direct3d->GetAdapterDisplayMode(0, &desktop), D3D_OK);
+  EXPECT_EQ(desktop.Width, kModeWidth);
+  EXPECT_EQ(desktop.Height, kModeHeight);
+}
+
 TEST_F(FullscreenTest, AModeTheDisplayDoesNotHaveIsRefusedAndLeavesTheWindowAlone) {
   D3DPRESENT_PARAMETERS p = FullscreenParameters();
-  p.BackBufferWidth = 800;
-  p.BackBufferHeight = 600;
+  p.BackBufferWidth = 1000;  // between the listed sizes
+  p.BackBufferHeight = 700;
   EXPECT_EQ(device->Reset(&p), D3DERR_INVALIDCALL);
   ExpectWindowedAsBefore();
   ASSERT_EQ(device->Release(), 0u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "display/backend.h"
 #include "display/display.h"
@@ -13,18 +14,28 @@ class DisplaysTest : public ::testing::Test {
   void SetUp() override { setenv("PLATFORM_HEADLESS", "1", 1); }
 };
 
-TEST_F(DisplaysTest, TheHeadlessDriverHasOneDisplayWithItsMode) {
+TEST_F(DisplaysTest, TheHeadlessDisplayOffersTheUsualModesUpToItsSizeAt60Hz) {
   EXPECT_TRUE(IsHeadless());
   ASSERT_EQ(DisplayCount(), 1);
   EXPECT_FALSE(DisplayName(0).empty());
-  std::vector<DisplayMode> modes = DisplayModes(0);
-  ASSERT_EQ(modes.size(), 1u);
-  EXPECT_EQ(modes[0].width, 1024);
-  EXPECT_EQ(modes[0].height, 768);
-  EXPECT_EQ(modes[0].bitsPerPixel, 32);
+  const std::vector<DisplayMode> modes = DisplayModes(0);
+  struct Size {
+    int width, height;
+  };
+  const Size expected[] = {{640, 480}, {800, 600}, {1024, 768}};
+  ASSERT_EQ(modes.size(), std::size(expected));
+  for (size_t i = 0; i < modes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(modes[i].width, expected[i].width);
+    EXPECT_EQ(modes[i].height, expected[i].height);
+    EXPECT_EQ(modes[i].refreshRate, 60);
+    EXPECT_EQ(modes[i].bitsPerPixel, 32);
+  }
   DisplayMode current;
   ASSERT_TRUE(CurrentDisplayMode(0, &current));
   EXPECT_EQ(current.width, 1024);
+  EXPECT_EQ(current.height, 768);
+  EXPECT_EQ(current.refreshRate, 60);
   RECT bounds;
   ASSERT_TRUE(DisplayBounds(0, &bounds));
   EXPECT_EQ(bounds.right - bounds.left, 1024);

@@ -53,3 +53,43 @@ TEST_F(FullscreenTest, AMissingDisplayOrWindowIsRefused) {
   ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
   EXPECT_FALSE(state.fullscreen);
 }
+
+TEST_F(FullscreenTest, AHeadlessDisplayTakesAListedModeAndGivesItBack) {
+  DisplayMode mode;
+  mode.width = 800;
+  mode.height = 600;
+  ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
+  platform::testing::BackendWindowState state;
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_TRUE(state.fullscreen);
+  EXPECT_EQ(state.width, 800);
+  EXPECT_EQ(state.height, 600);
+  DisplayMode current;
+  ASSERT_TRUE(CurrentDisplayMode(0, &current));
+  EXPECT_EQ(current.width, 800);
+  EXPECT_EQ(current.height, 600);
+  RECT bounds;
+  ASSERT_TRUE(DisplayBounds(0, &bounds));
+  EXPECT_EQ(bounds.right - bounds.left, 800);
+  EXPECT_EQ(bounds.bottom - bounds.top, 600);
+
+  ASSERT_TRUE(SetWindowFullscreen(window, -1, nullptr));
+  ASSERT_TRUE(CurrentDisplayMode(0, &current));
+  EXPECT_EQ(current.width, 1024);
+  EXPECT_EQ(current.height, 768);
+  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
+  EXPECT_FALSE(state.fullscreen);
+  EXPECT_EQ(state.width, 200);
+}
+
+TEST_F(FullscreenTest, AHeadlessModeIsGivenBackWhenItsWindowIsDestroyed) {
+  DisplayMode mode;
+  mode.width = 640;
+  mode.height = 480;
+  ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
+  DestroyBackendWindow(window);
+  DisplayMode current;
+  ASSERT_TRUE(CurrentDisplayMode(0, &current));
+  EXPECT_EQ(current.width, 1024);
+  EXPECT_EQ(current.height, 768);
+}
