@@ -11,22 +11,23 @@ xvfb_start
 start_program "$probe"
 
 await_window "Direct3D Settings" || fail "no viewable dialog; probe said: $(cat "$work/out")"
-sleep 1  # the cascade of list refills and the repaint that follows
-import -display "$display" -window "$(window_id)" "$work/shot.png" 2>/dev/null || fail "cannot capture the dialog"
-[ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
-# Dark pixels (text) in the label column and in the list column, top and bottom halves.
+# Dark pixels (text) in the label column and in the list column, top and bottom halves, once
+# the cascade of list refills and the repaint that follows have reached the screen.
 height=$(window_field Height)
 width=$(window_field Width)
-count_dark() {
-  convert "$work/shot.png" -crop "$1" -colorspace Gray -threshold 50% -negate -format '%[fx:mean*w*h]' info: 2>/dev/null
-}
 half=$(( height / 2 ))
-for region in "$(( width / 3 ))x$(( half - 40 ))+0+30" "$(( width / 2 ))x$(( half - 40 ))+$(( width / 2 - 10 ))+30" \
-              "$(( width / 3 ))x$(( half - 60 ))+0+$half" "$(( width / 2 ))x$(( half - 60 ))+$(( width / 2 - 10 ))+$half"; do
-  dark=$(count_dark "$region")
-  awk -v d="$dark" 'BEGIN { exit !(d > 100) }' || fail "no text in $region (dark pixels: $dark)"
-done
+regions=("$(( width / 3 ))x$(( half - 40 ))+0+30" "$(( width / 2 ))x$(( half - 40 ))+$(( width / 2 - 10 ))+30"
+         "$(( width / 3 ))x$(( half - 60 ))+0+$half" "$(( width / 2 ))x$(( half - 60 ))+$(( width / 2 - 10 ))+$half")
+dialog_filled() {
+  local region
+  capture "$work/shot.png" || { why="cannot capture the dialog"; return 1; }
+  for region in "${regions[@]}"; do
+    expect_dark "$work/shot.png" "$region" 100 || { why="no text in $region: $why"; return 1; }
+  done
+}
+await 30 dialog_filled || fail "$why"
+[ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
 escape_and_await_exit "the dialog"
 [ "$status" = 0 ] || fail "the probe failed: $(cat "$work/out")"

@@ -6,6 +6,13 @@
 #   window_field KEY, window_id   read from `info`
 #   await_program_exit         waits for the program to end; sets `status`
 #   escape_and_await_exit WHAT presses Escape in the window and fails unless the program ends
+#   await SECONDS CHECK...     retries CHECK until it succeeds; 1 after SECONDS or once the program ended
+#   await_output WORD          waits for a line "WORD ..." from the program; sets `line` to the rest
+#   capture FILE [WINDOW]      captures WINDOW (default: the one in `info`) to FILE
+#   pixel FILE X Y             the colour at (X, Y) as RRGGBB in hex
+#   expect_pixel FILE X Y RRGGBB, expect_dark FILE CROP MORE [THRESHOLD%]   checks that set `why`
+#   dark_pixels FILE [CROP] [THRESHOLD%]  the number of pixels darker than THRESHOLD (50%)
+# A check run by `await` says what it saw in `why`, so `await 30 check || fail "$why"` tells.
 # On exit the program and Xvfb are stopped and `work` is removed. `fail` may be redefined.
 
 fail() {
@@ -62,26 +69,45 @@ start_program() {
   program_pid=$!
 }
 
-# Returns 1 after 30 s, or as soon as the program has ended without showing the window.
-await_window() {
-  local name=$1
+# A test waits for what it expects to see, never for a fixed time: a busy machine may take many
+# seconds to show a window or draw a frame. CHECK is tried once more after the program ended,
+# so a state it left behind still counts.
+await() {
+  local deadline=$(( SECONDS + $1 )) running
   shift
-  info=
-  for _ in $(seq 300); do
-    info=$(xwininfo -name "$name" 2>/dev/null) && echo "$info" | grep -q 'IsViewable' && "${@:-true}" && return 0
-    kill -0 "$program_pid" 2>/dev/null || return 1
+  while :; do
+    running=1
+    [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null && running=0
+    "$@" && return 0
+    [ "$running" = 1 ] && [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
 }
+
+window_shown() {
+  info=$(xwininfo -name "$1" 2>/dev/null) && echo "$info" | grep -q 'IsViewable' || return 1
+  shift
+  "${@:-true}"
+}
+
+# Returns 1 after 30 s, or as soon as the program has ended without showing the window.
+await_window() {
+  info=
+  await 30 window_shown "$@"
+}
+
+output_line() { line=$(grep -m 1 "^$1\( \|\$\)" "$work/out") && line=${line#"$1"} && line=${line# }; }
+
+await_output() { await 60 output_line "$1" || fail "the program never said '$1': $(cat "$work/out")"; }
 
 window_field() { echo "$info" | awk -v key="$1" '$0 ~ "^ *"key":" {print $NF}'; }
 window_id() { echo "$info" | awk '/Window id:/ {print $4}'; }
 
-# Returns 1 when the program is still running after 15 s.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Returns 1 when the program is still running after 30 s.
 await_program_exit() {
-  for _ in $(seq 150); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program_pid" 2>/dev/null && return 1
+  await 30 program_ended || return 1
   wait "$program_pid"
   status=$?
   program_pid=
@@ -90,4 +116,27 @@ await_program_exit() {
 escape_and_await_exit() {
   xdotool key --window "$(window_id)" Escape
   await_program_exit || fail "$1 did not close on Escape"
+}
+
+capture() {
+  import -display "$display" -window "${2:-$(window_id)}" "$1" 2>/dev/null
+}
+
+pixel() { convert "$1" -depth 8 -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6; }
+
+dark_pixels() {
+  convert "$1" -crop "${2:-100%}" +repage -colorspace Gray -threshold "${3:-50%}" -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || { why="$(basename "$1") at ($2, $3) is '$got', expected $4"; return 1; }
+}
+
+expect_dark() {
+  local dark
+  dark=$(dark_pixels "$1" "$2" "${4:-50%}")
+  [ "${dark:-0}" -gt "$3" ] || { why="$(basename "$1"): ${dark:-no} dark pixels in $2, expected more than $3"; return 1; }
 }

@@ -12,21 +12,21 @@ start_program "$probe"
 
 await_window "Relief GDI probe" grep -q painted "$work/out" ||
   fail "no viewable window; probe said: $(cat "$work/out")"
-sleep 0.3
-import -display "$display" -window "$(window_id)" "$work/shot.png" 2>/dev/null || fail "cannot capture the window"
-[ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
 # Dark pixels (the text) in a band around the middle of the client area; none near the edges.
 height=$(window_field Height)
 width=$(window_field Width)
-count_dark() {
-  convert "$work/shot.png" -crop "$1" -colorspace Gray -threshold 50% -negate -format '%[fx:mean*w*h]' info: 2>/dev/null
+middle="200x30+$(( width / 2 - 100 ))+$(( height - 200 + 85 ))"
+notice_shown() {
+  capture "$work/shot.png" || { why="cannot capture the window"; return 1; }
+  expect_dark "$work/shot.png" "$middle" 40 || { why="no text in the middle: $why"; return 1; }
+  local corner
+  corner=$(dark_pixels "$work/shot.png" "40x40+$(( width - 50 ))+$(( height - 50 ))")
+  [ "$corner" = 0 ] || { why="the client corner is not white (dark pixels: $corner)"; return 1; }
 }
-middle=$(count_dark "200x30+$(( width / 2 - 100 ))+$(( height - 200 + 85 ))")
-corner=$(count_dark "40x40+$(( width - 50 ))+$(( height - 50 ))")
-awk -v m="$middle" 'BEGIN { exit !(m > 40) }' || fail "no text in the middle (dark pixels: $middle)"
-awk -v c="$corner" 'BEGIN { exit !(c == 0) }' || fail "the client corner is not white (dark pixels: $corner)"
+await 30 notice_shown || fail "$why"
+[ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
 escape_and_await_exit "the probe"
 [ "$status" = 0 ] || fail "the probe failed: $(cat "$work/out")"
-echo "PASS: the loading notice shows in the window (dark pixels in the middle: $middle)"
+echo "PASS: the loading notice shows in the window (dark pixels in the middle: $(dark_pixels "$work/shot.png" "$middle"))"

@@ -13,54 +13,49 @@ xvfb_start
 unset PLATFORM_MESSAGEBOX
 start_program "$probe" "$work"
 
-# Waits for the probe to announce a stage; prints the rest of its line.
-await() {
-  for _ in $(seq 600); do
-    line=$(grep "^$1 " "$work/out") && { echo "${line#"$1 "}"; return 0; }
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "the probe never reached '$1': $(cat "$work/out")"
-}
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-dark_pixels() {
-  convert "$1" -colorspace Gray -threshold 40% -negate -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 geometry() { xwininfo -name "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x, y, w, h}'; }
-face="212,208,200"
+window_named() { xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}'; }
+face=D4D0C8
 
+# Each check captures afresh until the stage is drawn; the probe holds it until told to go on.
 # The menu: the window and its pop-up, cropped from the screen.
-read -r fl ft fr fb el et er eb <<<"$(await menu)"
-sleep 0.5
-read -r wx wy ww wh <<<"$(geometry "Relief menu probe")"
-import -window root -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/menu.png" || fail "cannot capture the menu"
+menu_drawn() {
+  local wx wy ww wh
+  read -r wx wy ww wh <<<"$(geometry "Relief menu probe")"
+  import -window root -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out/menu.png" 2>/dev/null ||
+    { why="cannot capture the menu"; return 1; }
+  expect_pixel "$out/menu.png" $(( ww - 5 )) 5 "$face" || { why="the menu strip is not the menu face: $why"; return 1; }
+  expect_pixel "$out/menu.png" $(( fr - wx - 4 )) $(( (ft + fb) / 2 - wy )) 0A246A ||
+    { why="the first item is not highlighted: $why"; return 1; }
+  expect_pixel "$out/menu.png" $(( er - wx - 4 )) $(( (et + eb) / 2 - wy )) "$face" ||
+    { why="Exit is not on the face: $why"; return 1; }
+  expect_dark "$out/menu.png" "$(( er - el ))x$(( eb - et ))+$(( el - wx ))+$(( et - wy ))" 20 40% ||
+    { why="no text on the Exit item: $why"; return 1; }
+}
+await_output menu
+read -r fl ft fr fb el et er eb <<<"$line"
+await 30 menu_drawn || fail "$why"
 touch "$work/menu"
-[ "$(pixel "$out/menu.png" $(( ww - 5 )) 5)" = "$face" ] || fail "the menu strip is not the menu face"
-[ "$(pixel "$out/menu.png" $(( fr - wx - 4 )) $(( (ft + fb) / 2 - wy )))" = "10,36,106" ] ||
-  fail "the first item is not highlighted"
-[ "$(pixel "$out/menu.png" $(( er - wx - 4 )) $(( (et + eb) / 2 - wy )))" = "$face" ] || fail "Exit is not on the face"
-convert "$out/menu.png" -crop "$(( er - el ))x$(( eb - et ))+$(( el - wx ))+$(( et - wy ))" +repage "$work/exit.png"
-[ "$(dark_pixels "$work/exit.png")" -gt 20 ] || fail "no text on the Exit item"
+
+# A window of the probe's with the grey face and at least MORE dark (text) pixels.
+window_drawn() {
+  local id
+  id=$(window_named "$1")
+  [ -n "$id" ] || { why="no window '$1'"; return 1; }
+  capture "$2" "$id" || { why="cannot capture '$1'"; return 1; }
+  expect_pixel "$2" 3 3 "$face" || { why="'$1' is not the grey face: $why"; return 1; }
+  expect_dark "$2" 100% "$3" 40% || { why="too little text in '$1': $why"; return 1; }
+}
 
 # Dialog 144 with its lists filled.
-await dialog >/dev/null
-sleep 0.5
-id=$(xwininfo -name "Direct3D Settings" | awk '/Window id:/ {print $4}')
-[ -n "$id" ] || fail "no dialog window"
-import -window "$id" "$out/dialog.png" || fail "cannot capture the dialog"
+await_output dialog
+await 30 window_drawn "Direct3D Settings" "$out/dialog.png" 3000 || fail "$why"
 touch "$work/dialog"
-[ "$(pixel "$out/dialog.png" 3 3)" = "$face" ] || fail "the dialog is not the grey face"
-[ "$(dark_pixels "$out/dialog.png")" -gt 3000 ] || fail "too little text in the dialog"
 
 # The message box.
-await messagebox >/dev/null
-sleep 0.5
-id=$(xwininfo -name "Relief probe" | awk '/Window id:/ {print $4}')
-[ -n "$id" ] || fail "no message box window"
-import -window "$id" "$out/messagebox.png" || fail "cannot capture the message box"
+await_output messagebox
+await 30 window_drawn "Relief probe" "$out/messagebox.png" 300 || fail "$why"
 touch "$work/messagebox"
-[ "$(pixel "$out/messagebox.png" 3 3)" = "$face" ] || fail "the message box is not the grey face"
-[ "$(dark_pixels "$out/messagebox.png")" -gt 300 ] || fail "too little text in the message box"
 
 await_program_exit || fail "the probe did not finish"
 [ "$status" = 0 ] || fail "the probe failed: $(cat "$work/out")"

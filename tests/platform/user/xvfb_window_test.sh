@@ -14,8 +14,11 @@ width=$(window_field Width)
 height=$(window_field Height)
 [ "$width" = 640 ] && [ "$height" = 480 ] || fail "window is ${width}x${height}, expected 640x480"
 
-pixel=$(import -display "$display" -window "$(window_id)" -crop 1x1+10+10 txt:- 2>/dev/null | tail -n 1)
-echo "$pixel" | grep -q 'srgb(51,102,153)' || fail "client pixel is '$pixel', expected srgb(51,102,153)"
+colour_shown() {
+  capture "$work/shot.png" || { why="cannot capture the window"; return 1; }
+  expect_pixel "$work/shot.png" 10 10 336699
+}
+await 30 colour_shown || fail "$why"
 
 escape_and_await_exit "the probe"
 [ "$status" = 0 ] || fail "the probe exited with $status: $(cat "$work/out")"
