@@ -8,7 +8,7 @@ xvfb_require Xvfb Xvfb
 xvfb_start
 start_program "$probe"
 
-await_window "Relief probe" || fail "no viewable window named 'Relief probe'; probe said: $(cat "$work/out")"
+await_window "Relief probe" grep -q '^headless=' "$work/out" || fail "no viewable window named 'Relief probe'; probe said: $(cat "$work/out")"
 grep -q 'headless=0' "$work/out" || fail "the probe ran headless: $(cat "$work/out")"
 width=$(window_field Width)
 height=$(window_field Height)
