@@ -37,7 +37,7 @@ read -r fl ft fr fb el et er eb <<<"$line"
 await 30 menu_drawn || fail "$why"
 touch "$work/menu"
 
-# A window of the probe's with the grey face and at least MORE dark (text) pixels.
+# Window NAME, captured to FILE, shows the grey face and more than MORE dark (text) pixels.
 window_drawn() {
   local id
   id=$(window_named "$1")
