@@ -6,6 +6,7 @@
 #include "backend.h"
 #include "display.h"
 #include "video.h"
+#include "window_registry.h"
 
 namespace platform::display {
 namespace {
@@ -66,6 +67,12 @@ bool DisplayBounds(int display, RECT* bounds) {
   if (!bounds || !ValidDisplay(display) || SDL_GetDisplayBounds(display, &rect) != 0) return false;
   *bounds = RECT{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
   return true;
+}
+
+int MainWindowDisplay() {
+  BackendWindow* main = MainWindow();
+  int display = main && main->sdl ? SDL_GetWindowDisplayIndex(main->sdl) : 0;
+  return display > 0 ? display : 0;
 }
 
 }  // namespace platform::display
