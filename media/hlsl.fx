@@ -14,7 +14,7 @@
 // same axes (xyz); its w is the ambient level. The normal map holds x along u, y up the face and
 // z out of the surface, as tools/mkmedia writes it.
 //
-// Budget, for pixel shader 2.0: nineteen texture reads (the entry point, eleven linear samples,
+// Budget, for pixel shader 2.0: eighteen texture reads (the entry point, ten linear samples,
 // two bisection steps, three shadow samples, colour and normal) in four dependent levels, no
 // dynamic branches; the loops have constant counts and unroll. The depth map is read from the
 // nearer mip level only (the search needs no blend of two levels), which pays for the samples.
@@ -22,7 +22,7 @@
 // (bench/app/relief_quality).
 
 #ifndef RELIEF_LINEAR_STEPS
-#define RELIEF_LINEAR_STEPS 11
+#define RELIEF_LINEAR_STEPS 10
 #endif
 #define RELIEF_STEP (1.0 / RELIEF_LINEAR_STEPS)
 #define RELIEF_BISECTION_STEPS 2

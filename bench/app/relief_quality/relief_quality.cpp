@@ -31,7 +31,7 @@ namespace {
 
 constexpr UINT kWidth = 1280, kHeight = 1024;
 constexpr uint32_t kClearColour = 0x004080;  // SceneApp's clear colour without alpha
-constexpr int kRounds = 9, kFramesPerRound = 4;
+constexpr int kRounds = 15, kFramesPerRound = 4;
 constexpr char kReferenceDefine[] = "#define RELIEF_LINEAR_STEPS 256\n";
 
 struct Orientation {
