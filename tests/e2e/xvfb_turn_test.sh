@@ -25,15 +25,23 @@ strip=$(( height - 450 ))  # the menu strip above the client area
 [ "$strip" -ge 0 ] || fail "the window is $height rows high, less than the client area"
 
 capture() { import -display "$display" -window "$id" "$1" 2>/dev/null || fail "cannot capture the window"; }
-# Wait for frames with statistics text, then capture before and after holding Left.
-sleep 2
-capture "$work/before.png"
+# Captures until the shot shows the whole scene (faces, thumbnails, the three overlay lines with
+# statistics), for at most 30 s: a loaded machine may take seconds to draw the first frames.
+capture_scene() {
+  for _ in $(seq 60); do
+    capture "$1"
+    "$checker" scene "$1" "$strip" >/dev/null && return 0
+    sleep 0.5
+  done
+  "$checker" scene "$1" "$strip"
+  fail "no complete scene in the window within 30 s"
+}
+capture_scene "$work/before.png"
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
 xdotool keydown --window "$id" Left
 sleep 1
 xdotool keyup --window "$id" Left
-sleep 0.5
-capture "$work/after.png"
+capture_scene "$work/after.png"
 [ -n "$keep_before" ] && cp "$work/before.png" "$keep_before"
 [ -n "$keep_after" ] && cp "$work/after.png" "$keep_after"
 "$checker" turned "$work/before.png" "$work/after.png" "$strip" || fail "holding Left did not turn the box"
