@@ -2,18 +2,30 @@
 //
 // Each face is a flat quad; its depth map gives the depth of the real surface below the quad
 // (0: at the quad, 1: reliefDepth below it, in texture units). The pixel shader follows the
-// view ray into the relief: a linear search of eight samples finds the first one below the
-// surface, two bisection steps refine the crossing between it and the sample before, and the
-// colour and normal maps are read where the ray meets the surface. Three samples toward the
-// light darken the points the relief hides from it.
+// view ray into the relief: a linear search of RELIEF_LINEAR_STEPS samples finds the first one
+// below the surface, two bisection steps halve the bracket between it and the sample before,
+// and the crossing of the straight line between the ray's heights above the surface at the
+// bracket's ends gives the depth, which therefore varies smoothly (no stair-step layers where
+// the ray runs flat). The colour and normal maps are read where the ray meets the surface.
+// Three samples toward the light darken the points the relief hides from it.
 //
 // Spaces. vEyePos is in the face's own space, where the quad lies in z = 0 with its outside
 // toward -z, u along +x and v along -y. vLight points toward the light and is read in the
 // same axes (xyz); its w is the ambient level. The normal map holds x along u, y up the face and
 // z out of the surface, as tools/mkmedia writes it.
 //
-// Budget, for pixel shader 2.0: fifteen texture reads in four dependent levels (the linear
-// samples, two bisection steps, then colour, normal and shadow samples), no dynamic branches.
+// Budget, for pixel shader 2.0: eighteen texture reads (the entry point, ten linear samples,
+// two bisection steps, three shadow samples, colour and normal) in four dependent levels, no
+// dynamic branches; the loops have constant counts and unroll. The depth map is read from the
+// nearer mip level only (the search needs no blend of two levels), which pays for the samples.
+// A reference rendering defines RELIEF_LINEAR_STEPS (256) before this text
+// (bench/app/relief_quality).
+
+#ifndef RELIEF_LINEAR_STEPS
+#define RELIEF_LINEAR_STEPS 10
+#endif
+#define RELIEF_STEP (1.0 / RELIEF_LINEAR_STEPS)
+#define RELIEF_BISECTION_STEPS 2
 
 float4x4 mWVP;
 float4 vEyePos;
@@ -27,7 +39,7 @@ texture Normal;
 sampler DepthSampler = sampler_state
 {
   Texture = <Depth>;
-  MinFilter = Linear; MagFilter = Linear; MipFilter = Linear;
+  MinFilter = Linear; MagFilter = Linear; MipFilter = Point;
   AddressU = Wrap; AddressV = Wrap;
 };
 sampler ColorSampler = sampler_state
@@ -75,43 +87,40 @@ float4 PS(VS_OUTPUT i) : COLOR
   float3 ray = ToRelief(i.View);
   float2 across = ray.xy / max(ray.z, 0.05) * reliefDepth;  // uv shift from depth 0 to depth 1
 
-  // Linear search: all eight samples lie on the ray at fixed depths, so none waits for another.
-  float4 nearLevels = float4(0.125, 0.25, 0.375, 0.5);
-  float4 farLevels = nearLevels + 0.5;
-  float4 nearSurface = float4(SurfaceDepth(i.Tex + across * nearLevels.x),
-                              SurfaceDepth(i.Tex + across * nearLevels.y),
-                              SurfaceDepth(i.Tex + across * nearLevels.z),
-                              SurfaceDepth(i.Tex + across * nearLevels.w));
-  float4 farSurface = float4(SurfaceDepth(i.Tex + across * farLevels.x),
-                             SurfaceDepth(i.Tex + across * farLevels.y),
-                             SurfaceDepth(i.Tex + across * farLevels.z),
-                             SurfaceDepth(i.Tex + across * farLevels.w));
-  float4 nearAbove = step(nearLevels, nearSurface);  // 1 while the ray is still above the surface
-  float4 farAbove = step(farLevels, farSurface);
+  // Linear search from the quad down: every sample lies on the ray at a fixed depth, so none
+  // waits for another. It brackets the first crossing between the last level above the surface
+  // (upper) and the first below (lower), keeping the ray's height above the surface (gap) at
+  // both ends.
+  float upper = 0.0, gapUpper = SurfaceDepth(i.Tex);
+  float lower = 1.0, gapLower = 0.0;
+  float searching = 1.0;  // 1 until the first sample below the surface
+  for (int k = 1; k <= RELIEF_LINEAR_STEPS; ++k)
+  {
+    float level = k * RELIEF_STEP;
+    float gap = SurfaceDepth(i.Tex + across * level) - level;
+    float above = step(0.0, gap);
+    float stillAbove = searching * above;
+    float firstBelow = searching - stillAbove;
+    upper = lerp(upper, level, stillAbove);
+    gapUpper = lerp(gapUpper, gap, stillAbove);
+    lower = lerp(lower, level, firstBelow);
+    gapLower = lerp(gapLower, gap, firstBelow);
+    searching = stillAbove;
+  }
 
-  // Samples above the surface before the first one below it.
-  float run = nearAbove.x;
-  float aboveCount = run;
-  run *= nearAbove.y; aboveCount += run;
-  run *= nearAbove.z; aboveCount += run;
-  run *= nearAbove.w; aboveCount += run;
-  run *= farAbove.x; aboveCount += run;
-  run *= farAbove.y; aboveCount += run;
-  run *= farAbove.z; aboveCount += run;
-  run *= farAbove.w; aboveCount += run;
-
-  // Bisection between the last level above and the first below.
-  float upper = aboveCount * 0.125;
-  float lower = min(upper + 0.125, 1.0);
-  float middle = (upper + lower) * 0.5;
-  float above = step(middle, SurfaceDepth(i.Tex + across * middle));
-  upper = lerp(upper, middle, above);
-  lower = lerp(middle, lower, above);
-  middle = (upper + lower) * 0.5;
-  above = step(middle, SurfaceDepth(i.Tex + across * middle));
-  upper = lerp(upper, middle, above);
-  lower = lerp(middle, lower, above);
-  float hitDepth = (upper + lower) * 0.5;
+  // Bisection halves the bracket; then the crossing of the straight line between the gaps at its
+  // ends, so the depth found varies smoothly instead of in steps of the bracket's size.
+  for (int b = 0; b < RELIEF_BISECTION_STEPS; ++b)
+  {
+    float middle = (upper + lower) * 0.5;
+    float gap = SurfaceDepth(i.Tex + across * middle) - middle;
+    float above = step(0.0, gap);
+    upper = lerp(upper, middle, above);
+    gapUpper = lerp(gapUpper, gap, above);
+    lower = lerp(middle, lower, above);
+    gapLower = lerp(gap, gapLower, above);
+  }
+  float hitDepth = lerp(upper, lower, saturate(gapUpper / max(gapUpper - gapLower, 0.0001)));
   float2 uv = i.Tex + across * hitDepth;
 
   // Self-shadowing: three points on the way from the hit toward the light.

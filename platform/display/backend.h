@@ -41,6 +41,9 @@ void SetBackendMinimumSize(HWND window, int width, int height);
 bool SetBackendWindowIcon(HWND window, const uint32_t* argb, int width, int height);
 // The display's area in screen coordinates.
 bool DisplayBounds(int display, RECT* bounds);
+// The display holding the centre of the main window (the earliest created still open); 0, the
+// primary display, when there is none.
+int MainWindowDisplay();
 
 // The pointer, in screen coordinates.
 POINT CursorPosition();

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "headless_modes.h"
 #include "video.h"
+#include "window_registry.h"
 
 namespace platform::display {
 namespace {
@@ -72,6 +73,12 @@ bool DisplayBounds(int display, RECT* bounds) {
   }
   *bounds = RECT{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
   return true;
+}
+
+int MainWindowDisplay() {
+  BackendWindow* main = MainWindow();
+  int display = main && main->sdl ? SDL_GetWindowDisplayIndex(main->sdl) : 0;
+  return display > 0 ? display : 0;
 }
 
 }  // namespace platform::display

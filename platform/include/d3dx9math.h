@@ -288,14 +288,17 @@ typedef struct D3DXCOLOR : public D3DCOLORVALUE {
   static DWORD Channel(FLOAT v) { return v >= 1.0f ? 0xff : v <= 0.0f ? 0x00 : (DWORD)(v * 255.0f + 0.5f); }
 } D3DXCOLOR, *LPD3DXCOLOR;
 
-// Inline helpers (inline in D3DX as well).
+// Inline helpers (inline in D3DX as well). As every maths function here, a null output or
+// input gives a null result (0 or FALSE for the scalar answers) instead of a crash.
 inline FLOAT D3DXVec3Dot(const D3DXVECTOR3* pV1, const D3DXVECTOR3* pV2) {
+  if (!pV1 || !pV2) return 0.0f;
   return pV1->x * pV2->x + pV1->y * pV2->y + pV1->z * pV2->z;
 }
 
-inline FLOAT D3DXVec3LengthSq(const D3DXVECTOR3* pV) { return pV->x * pV->x + pV->y * pV->y + pV->z * pV->z; }
+inline FLOAT D3DXVec3LengthSq(const D3DXVECTOR3* pV) { return D3DXVec3Dot(pV, pV); }
 
 inline D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV1, const D3DXVECTOR3* pV2) {
+  if (!pOut || !pV1 || !pV2) return nullptr;
   D3DXVECTOR3 v(pV1->y * pV2->z - pV1->z * pV2->y, pV1->z * pV2->x - pV1->x * pV2->z,
                 pV1->x * pV2->y - pV1->y * pV2->x);
   *pOut = v;
@@ -303,30 +306,36 @@ inline D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV1, con
 }
 
 inline D3DXVECTOR3* D3DXVec3Add(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV1, const D3DXVECTOR3* pV2) {
+  if (!pOut || !pV1 || !pV2) return nullptr;
   *pOut = *pV1 + *pV2;
   return pOut;
 }
 
 inline D3DXVECTOR3* D3DXVec3Subtract(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV1, const D3DXVECTOR3* pV2) {
+  if (!pOut || !pV1 || !pV2) return nullptr;
   *pOut = *pV1 - *pV2;
   return pOut;
 }
 
 inline D3DXVECTOR3* D3DXVec3Scale(D3DXVECTOR3* pOut, const D3DXVECTOR3* pV, FLOAT s) {
+  if (!pOut || !pV) return nullptr;
   *pOut = *pV * s;
   return pOut;
 }
 
 inline FLOAT D3DXVec4Dot(const D3DXVECTOR4* pV1, const D3DXVECTOR4* pV2) {
+  if (!pV1 || !pV2) return 0.0f;
   return pV1->x * pV2->x + pV1->y * pV2->y + pV1->z * pV2->z + pV1->w * pV2->w;
 }
 
 inline D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* pOut) {
+  if (!pOut) return nullptr;
   *pOut = D3DXMATRIX(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
   return pOut;
 }
 
 inline BOOL D3DXMatrixIsIdentity(const D3DXMATRIX* pM) {
+  if (!pM) return FALSE;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
       if (pM->m[r][c] != (r == c ? 1.0f : 0.0f)) return FALSE;

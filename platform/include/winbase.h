@@ -30,3 +30,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 #define GetModuleHandle GetModuleHandleA
 
 #define INFINITE 0xFFFFFFFF
+
+// A class atom where a class name is expected.
+#define MAKEINTATOM(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))

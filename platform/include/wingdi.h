@@ -268,8 +268,6 @@ DWORD WINAPI GetObjectType(HGDIOBJ h);
 int WINAPI GetDeviceCaps(HDC hdc, int index);
 int WINAPI SetMapMode(HDC hdc, int iMode);
 int WINAPI GetMapMode(HDC hdc);
-int WINAPI SaveDC(HDC hdc);
-BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC);
 
 // ---- bitmaps ------------------------------------------------------------------------------
 HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits,
@@ -280,7 +278,6 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
                      UINT usage);
 int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
                      const BITMAPINFO* lpbmi, UINT ColorUse);
-BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 BOOL WINAPI GdiFlush();
 
 #define SRCCOPY 0x00CC0020

@@ -33,6 +33,11 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define IDI_WARNING MAKEINTRESOURCEA(32515)
 #define IDI_INFORMATION MAKEINTRESOURCEA(32516)
 
+// Two 16-bit halves packed into a message parameter or result (zero-extended, low word first).
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELRESULT(l, h) ((LRESULT)(DWORD)MAKELONG(l, h))
+
 // ---- window messages ----------------------------------------------------------------------
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -188,8 +193,11 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
 
-#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
-#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+// WM_MOUSEWHEEL's wParam: the signed turn in the high word (multiples of WHEEL_DELTA), the
+// MK_ flags in the low word.
+#define WHEEL_DELTA 120
+#define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
+#define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
 
 // ---- window styles ------------------------------------------------------------------------
 #define WS_OVERLAPPED 0x00000000L
@@ -719,12 +727,37 @@ typedef struct tagWINDOWPLACEMENT {
 #define SM_CXCURSOR 13
 #define SM_CYCURSOR 14
 #define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_MOUSEPRESENT 19
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_SWAPBUTTON 23
 #define SM_CXFRAME 32
 #define SM_CYFRAME 33
 #define SM_CXMINTRACK 34
 #define SM_CYMINTRACK 35
+#define SM_CMOUSEBUTTONS 43
+#define SM_CXEDGE 45
+#define SM_CYEDGE 46
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
+#define SM_CYSMCAPTION 51
+#define SM_CXMAXTRACK 59
+#define SM_CYMAXTRACK 60
+#define SM_CXMAXIMIZED 61
+#define SM_CYMAXIMIZED 62
+#define SM_MOUSEWHEELPRESENT 75
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
+#define SM_REMOTESESSION 0x1000
+#define SM_CXFIXEDFRAME SM_CXDLGFRAME
+#define SM_CYFIXEDFRAME SM_CYDLGFRAME
+#define SM_CXSIZEFRAME SM_CXFRAME
+#define SM_CYSIZEFRAME SM_CYFRAME
 
 #define COLOR_SCROLLBAR 0
 #define COLOR_BACKGROUND 1
@@ -784,7 +817,6 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 DWORD WINAPI GetClassLongA(HWND hWnd, int nIndex);
 ULONG_PTR WINAPI GetClassLongPtrA(HWND hWnd, int nIndex);
 HWND WINAPI GetParent(HWND hWnd);
-HWND WINAPI GetDesktopWindow();
 HWND WINAPI GetForegroundWindow();
 BOOL WINAPI SetForegroundWindow(HWND hWnd);
 HWND WINAPI GetActiveWindow();
@@ -844,15 +876,11 @@ BOOL WINAPI GetIconInfo(HICON hIcon, PICONINFO piconinfo);
 HICON WINAPI CreateIconIndirect(PICONINFO piconinfo);
 BOOL WINAPI DestroyIcon(HICON hIcon);
 BOOL WINAPI DestroyCursor(HCURSOR hCursor);
-HWND WINAPI SetCapture(HWND hWnd);
-BOOL WINAPI ReleaseCapture();
-HWND WINAPI GetCapture();
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus();
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable);
 BOOL WINAPI IsWindowEnabled(HWND hWnd);
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
-void WINAPI MessageBeep(UINT uType);
 
 // ---- menus and accelerators ---------------------------------------------------------------
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName);
@@ -891,7 +919,7 @@ LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam);
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 
 // ---- formatting (implemented with the kernel's string helpers) ----------------------------
-int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
+int WINAPIV wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...);
 
 #define RegisterClass RegisterClassA
 #define CreateWindowEx CreateWindowExA

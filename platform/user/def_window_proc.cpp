@@ -1,5 +1,6 @@
 // DefWindowProcA: the default handling of the messages the system relies on.
 #include <windows.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstring>

@@ -2,15 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
-#include "controls/control_classes.h"
 #include "controls/control_paint.h"
 #include "dialog_navigation.h"
 
 namespace platform::user {
 namespace {
 
-constexpr char kDialogClass[] = "#32770";
 constexpr int kDialogExtraBytes = DWLP_USER + static_cast<int>(sizeof(LONG_PTR));
 
 std::map<HWND, std::unique_ptr<DialogState>>& Dialogs() {
@@ -76,26 +75,22 @@ LRESULT DefaultDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 // The dialog procedure answers first: for most messages TRUE means handled, with the result
 // in DWLP_MSGRESULT; WM_INITDIALOG's own answer is returned as it is.
+// Dialogs whose dialog procedure is running, innermost last.
+std::vector<HWND>& RunningProcedures() {
+  static std::vector<HWND> running;
+  return running;
+}
+
 LRESULT CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(dialog, DWLP_DLGPROC));
   if (procedure && message != WM_NCDESTROY) {
+    RunningProcedures().push_back(dialog);
     INT_PTR answer = procedure(dialog, message, wParam, lParam);
+    RunningProcedures().pop_back();
     if (message == WM_INITDIALOG) return answer;
     if (answer) return IsWindow(dialog) ? GetWindowLongPtrA(dialog, DWLP_MSGRESULT) : 0;
   }
   return DefaultDialogMessage(dialog, message, wParam, lParam);
-}
-
-void RegisterDialogClass() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = DialogProcedure;
-  windowClass.cbWndExtra = kDialogExtraBytes;
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kDialogClass;
-  RegisterClassA(&windowClass);
 }
 
 bool CreateControls(HWND dialog, const DialogLayout& layout) {
@@ -112,6 +107,15 @@ bool CreateControls(HWND dialog, const DialogLayout& layout) {
 
 }  // namespace
 
+WNDCLASSA DialogWindowClass() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DialogProcedure;
+  windowClass.cbWndExtra = kDialogExtraBytes;
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kDialogClass;
+  return windowClass;
+}
+
 DialogState* FindDialog(HWND dialog) {
   auto found = Dialogs().find(dialog);
   return found != Dialogs().end() && IsWindow(dialog) ? found->second.get() : nullptr;
@@ -125,8 +129,6 @@ int DefaultButtonId(HWND dialog) {
 }
 
 HWND CreateDialogWindow(const DialogLayout& layout, HWND owner, DLGPROC procedure, LPARAM parameter) {
-  RegisterDialogClass();
-  RegisterControlClasses();
   const RECT& r = layout.rect;
   HWND dialog = CreateWindowExA(layout.exStyle, kDialogClass, layout.caption.c_str(),
                                 layout.style & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD), r.left, r.top,
@@ -154,3 +156,14 @@ HWND CreateDialogWindow(const DialogLayout& layout, HWND owner, DLGPROC procedur
 }
 
 }  // namespace platform::user
+
+// The dialog class's own procedure, for a dialog window's messages passed on by hand. Called
+// from the dialog's own procedure it gives the default handling only, instead of calling that
+// procedure again without end.
+LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  using namespace platform::user;
+  if (!IsWindow(hDlg)) return 0;
+  const std::vector<HWND>& running = RunningProcedures();
+  if (!running.empty() && running.back() == hDlg) return DefaultDialogMessage(hDlg, Msg, wParam, lParam);
+  return DialogProcedure(hDlg, Msg, wParam, lParam);
+}

@@ -9,6 +9,8 @@
 
 namespace platform::user {
 
+inline constexpr char kDialogClass[] = "#32770";
+
 struct DialogState {
   HFONT font = nullptr;
   HWND owner = nullptr;
@@ -17,6 +19,8 @@ struct DialogState {
   INT_PTR result = 0;
 };
 
+// The dialog class, one of the system classes.
+WNDCLASSA DialogWindowClass();
 // Makes the dialog (hidden) with its controls and sends WM_INITDIALOG; null when the window
 // or a control cannot be made. The layout's font passes to the dialog.
 HWND CreateDialogWindow(const DialogLayout& layout, HWND owner, DLGPROC procedure, LPARAM parameter);

@@ -1,5 +1,7 @@
 #include "modal_input.h"
 
+#include <windowsx.h>
+
 #include "dialog_navigation.h"
 #include "window_table.h"
 

@@ -1,10 +1,12 @@
-// RegisterClassA, UnregisterClassA, GetClassLongA: the process's class table.
+// RegisterClassA, UnregisterClassA, GetClassLongA: the process's class table. The system
+// classes are made with the table; a name is looked up among the program's classes first, so a
+// program may register a class under a system class's name, as on Windows.
 #include "window_classes.h"
 
 #include <strings.h>
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
 
 #include "window_table.h"
 
@@ -12,19 +14,49 @@ namespace platform::user {
 namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;
+using ClassList = std::vector<std::shared_ptr<const WindowClass>>;
 
-std::vector<std::shared_ptr<const WindowClass>>& Classes() {
-  static std::vector<std::shared_ptr<const WindowClass>> classes;
-  return classes;
+struct ClassTable {
+  ClassList program;
+  ClassList system;
+  ATOM nextAtom = kFirstAtom;
+};
+
+std::shared_ptr<const WindowClass> MakeClass(const WNDCLASSA& description, ATOM atom) {
+  auto windowClass = std::make_shared<WindowClass>();
+  windowClass->name = description.lpszClassName;
+  windowClass->atom = atom;
+  windowClass->style = description.style;
+  windowClass->procedure = description.lpfnWndProc;
+  windowClass->windowExtraBytes = description.cbWndExtra;
+  windowClass->instance = description.hInstance;
+  windowClass->icon = description.hIcon;
+  windowClass->cursor = description.hCursor;
+  windowClass->background = description.hbrBackground;
+  if (description.lpszMenuName && !IS_INTRESOURCE(description.lpszMenuName)) {
+    windowClass->menuName = description.lpszMenuName;
+  }
+  return windowClass;
 }
 
-ATOM nextAtom = kFirstAtom;
+ClassTable MakeTable() {
+  ClassTable table;
+  for (const WNDCLASSA& description : SystemClassDescriptions()) {
+    // "#32770" and its kin name their integer atom.
+    const char* name = description.lpszClassName;
+    ATOM atom = name[0] == '#' ? static_cast<ATOM>(std::strtoul(name + 1, nullptr, 10)) : table.nextAtom++;
+    table.system.push_back(MakeClass(description, atom));
+  }
+  return table;
+}
 
-}  // namespace
+ClassTable& Table() {
+  static ClassTable table = MakeTable();
+  return table;
+}
 
-std::shared_ptr<const WindowClass> FindClass(LPCSTR name) {
-  if (!name) return nullptr;
-  for (const auto& windowClass : Classes()) {
+std::shared_ptr<const WindowClass> FindIn(const ClassList& classes, LPCSTR name) {
+  for (const auto& windowClass : classes) {
     if (IS_INTRESOURCE(name) ? windowClass->atom == reinterpret_cast<uintptr_t>(name)
                              : strcasecmp(windowClass->name.c_str(), name) == 0) {
       return windowClass;
@@ -33,9 +65,16 @@ std::shared_ptr<const WindowClass> FindClass(LPCSTR name) {
   return nullptr;
 }
 
+}  // namespace
+
+std::shared_ptr<const WindowClass> FindClass(LPCSTR name) {
+  if (!name) return nullptr;
+  auto found = FindIn(Table().program, name);
+  return found ? found : FindIn(Table().system, name);
+}
+
 }  // namespace platform::user
 
-using platform::user::Classes;
 using platform::user::FindClass;
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
@@ -44,35 +83,25 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (FindClass(lpWndClass->lpszClassName)) {
+  auto& table = platform::user::Table();
+  if (platform::user::FindIn(table.program, lpWndClass->lpszClassName)) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
-  auto windowClass = std::make_shared<platform::user::WindowClass>();
-  windowClass->name = lpWndClass->lpszClassName;
-  windowClass->atom = platform::user::nextAtom++;
-  windowClass->style = lpWndClass->style;
-  windowClass->procedure = lpWndClass->lpfnWndProc;
-  windowClass->windowExtraBytes = lpWndClass->cbWndExtra;
-  windowClass->instance = lpWndClass->hInstance;
-  windowClass->icon = lpWndClass->hIcon;
-  windowClass->cursor = lpWndClass->hCursor;
-  windowClass->background = lpWndClass->hbrBackground;
-  if (lpWndClass->lpszMenuName && !IS_INTRESOURCE(lpWndClass->lpszMenuName)) {
-    windowClass->menuName = lpWndClass->lpszMenuName;
-  }
-  Classes().push_back(windowClass);
-  return windowClass->atom;
+  table.program.push_back(platform::user::MakeClass(*lpWndClass, table.nextAtom++));
+  return table.program.back()->atom;
 }
 
+// Only the program's own classes; the system's stay.
 BOOL WINAPI UnregisterClassA(LPCSTR lpClassName, HINSTANCE) {
-  auto found = FindClass(lpClassName);
+  auto& table = platform::user::Table();
+  auto found = lpClassName ? platform::user::FindIn(table.program, lpClassName) : nullptr;
   if (!found) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }
   // Live windows keep their class record; the name is free for a new registration.
-  std::erase(Classes(), found);
+  std::erase(table.program, found);
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::user {
 
@@ -21,7 +22,12 @@ struct WindowClass {
   std::string menuName;
 };
 
-// By name (case-insensitive) or by atom (MAKEINTATOM); null when not registered.
+// By name (case-insensitive) or by atom (MAKEINTATOM); the program's classes first, then the
+// system's; null when neither has it.
 std::shared_ptr<const WindowClass> FindClass(LPCSTR name);
+
+// The system classes (dialog, controls, menu and list pop-ups), there before the program's
+// first instruction: defined in system_classes.cpp.
+std::vector<WNDCLASSA> SystemClassDescriptions();
 
 }  // namespace platform::user

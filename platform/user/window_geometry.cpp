@@ -23,6 +23,22 @@ WPARAM SizeKind(const Window& window) {
 
 }  // namespace
 
+RECT PrimaryDisplayBounds() {
+  RECT bounds{0, 0, 1024, 768};
+  platform::display::DisplayBounds(0, &bounds);
+  return bounds;
+}
+
+MINMAXINFO DefaultMinMaxInfo() {
+  RECT display = PrimaryDisplayBounds();
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{display.right - display.left, display.bottom - display.top};
+  info.ptMaxPosition = POINT{display.left, display.top};
+  info.ptMinTrackSize = POINT{1, 1};
+  info.ptMaxTrackSize = info.ptMaxSize;
+  return info;
+}
+
 int ClientTop(const Window& window) {
   return IsTopLevel(window) ? MenuBarHeight(window.handle, window.menu) : 0;
 }

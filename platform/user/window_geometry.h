@@ -8,6 +8,12 @@
 
 namespace platform::user {
 
+// The primary display's area in screen coordinates (1024 x 768 when no display answers).
+RECT PrimaryDisplayBounds();
+// What WM_GETMINMAXINFO starts from: the primary display as the largest size, one pixel as
+// the smallest.
+MINMAXINFO DefaultMinMaxInfo();
+
 int ClientTop(const Window& window);
 SIZE ClientSize(const Window& window);
 // The client area's top-left corner in screen coordinates.

@@ -12,12 +12,6 @@
 namespace platform::user {
 namespace {
 
-RECT PrimaryDisplay() {
-  RECT bounds{0, 0, 1024, 768};
-  platform::display::DisplayBounds(0, &bounds);
-  return bounds;
-}
-
 // CW_USEDEFAULT: three quarters of the primary display, centred on it.
 RECT InitialRect(int x, int y, int width, int height, bool child) {
   if (child) {
@@ -25,7 +19,7 @@ RECT InitialRect(int x, int y, int width, int height, bool child) {
     if (width == CW_USEDEFAULT) width = height = 0;
     return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   }
-  RECT display = PrimaryDisplay();
+  RECT display = PrimaryDisplayBounds();
   LONG displayWidth = display.right - display.left;
   LONG displayHeight = display.bottom - display.top;
   if (width == CW_USEDEFAULT) {
@@ -43,12 +37,7 @@ RECT InitialRect(int x, int y, int width, int height, bool child) {
 
 // WM_GETMINMAXINFO: the window's answer bounds its size from below.
 void ApplyMinimumTrackSize(HWND handle) {
-  RECT display = PrimaryDisplay();
-  MINMAXINFO info{};
-  info.ptMaxSize = POINT{display.right - display.left, display.bottom - display.top};
-  info.ptMaxPosition = POINT{display.left, display.top};
-  info.ptMinTrackSize = POINT{1, 1};
-  info.ptMaxTrackSize = info.ptMaxSize;
+  MINMAXINFO info = DefaultMinMaxInfo();
   SendMessageA(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   Window* window = LookUpWindow(handle);
   if (!window) return;

@@ -21,6 +21,7 @@ D3DXMATRIX* ViewFromAxes(D3DXMATRIX* pOut, const D3DXVECTOR3& zaxis, const D3DXV
 }
 
 D3DXMATRIX* Projection(D3DXMATRIX* pOut, FLOAT xScale, FLOAT yScale, FLOAT zScale, FLOAT zOffset, FLOAT wFromZ) {
+  if (!pOut) return nullptr;
   *pOut = D3DXMATRIX(xScale, 0.0f, 0.0f, 0.0f,
                      0.0f, yScale, 0.0f, 0.0f,
                      0.0f, 0.0f, zScale, wFromZ,
@@ -34,6 +35,7 @@ extern "C" {
 
 D3DXMATRIX* WINAPI D3DXMatrixLookAtLH(D3DXMATRIX* pOut, const D3DXVECTOR3* pEye, const D3DXVECTOR3* pAt,
                                       const D3DXVECTOR3* pUp) {
+  if (!pOut || !pEye || !pAt || !pUp) return nullptr;
   D3DXVECTOR3 zaxis = *pAt - *pEye;
   D3DXVec3Normalize(&zaxis, &zaxis);
   return ViewFromAxes(pOut, zaxis, *pEye, *pUp);
@@ -41,6 +43,7 @@ D3DXMATRIX* WINAPI D3DXMatrixLookAtLH(D3DXMATRIX* pOut, const D3DXVECTOR3* pEye,
 
 D3DXMATRIX* WINAPI D3DXMatrixLookAtRH(D3DXMATRIX* pOut, const D3DXVECTOR3* pEye, const D3DXVECTOR3* pAt,
                                       const D3DXVECTOR3* pUp) {
+  if (!pOut || !pEye || !pAt || !pUp) return nullptr;
   D3DXVECTOR3 zaxis = *pEye - *pAt;
   D3DXVec3Normalize(&zaxis, &zaxis);
   return ViewFromAxes(pOut, zaxis, *pEye, *pUp);
@@ -61,20 +64,20 @@ D3DXMATRIX* WINAPI D3DXMatrixPerspectiveLH(D3DXMATRIX* pOut, FLOAT w, FLOAT h, F
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixOrthoLH(D3DXMATRIX* pOut, FLOAT w, FLOAT h, FLOAT zn, FLOAT zf) {
-  Projection(pOut, 2.0f / w, 2.0f / h, 1.0f / (zf - zn), zn / (zn - zf), 0.0f);
+  if (!Projection(pOut, 2.0f / w, 2.0f / h, 1.0f / (zf - zn), zn / (zn - zf), 0.0f)) return nullptr;
   pOut->_44 = 1.0f;
   return pOut;
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixOrthoRH(D3DXMATRIX* pOut, FLOAT w, FLOAT h, FLOAT zn, FLOAT zf) {
-  Projection(pOut, 2.0f / w, 2.0f / h, 1.0f / (zn - zf), zn / (zn - zf), 0.0f);
+  if (!Projection(pOut, 2.0f / w, 2.0f / h, 1.0f / (zn - zf), zn / (zn - zf), 0.0f)) return nullptr;
   pOut->_44 = 1.0f;
   return pOut;
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixOrthoOffCenterLH(D3DXMATRIX* pOut, FLOAT l, FLOAT r, FLOAT b, FLOAT t, FLOAT zn,
                                               FLOAT zf) {
-  D3DXMatrixOrthoLH(pOut, r - l, t - b, zn, zf);
+  if (!D3DXMatrixOrthoLH(pOut, r - l, t - b, zn, zf)) return nullptr;
   pOut->_41 = (l + r) / (l - r);
   pOut->_42 = (t + b) / (b - t);
   return pOut;

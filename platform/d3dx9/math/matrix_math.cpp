@@ -47,6 +47,7 @@ Adjugate ComputeAdjugate(const D3DXMATRIX& m) {
 extern "C" {
 
 D3DXMATRIX* WINAPI D3DXMatrixMultiply(D3DXMATRIX* pOut, const D3DXMATRIX* pM1, const D3DXMATRIX* pM2) {
+  if (!pOut || !pM1 || !pM2) return nullptr;
   D3DXMATRIX product;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c)
@@ -57,6 +58,7 @@ D3DXMATRIX* WINAPI D3DXMatrixMultiply(D3DXMATRIX* pOut, const D3DXMATRIX* pM1, c
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixTranspose(D3DXMATRIX* pOut, const D3DXMATRIX* pM) {
+  if (!pOut || !pM) return nullptr;
   D3DXMATRIX transposed;
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) transposed.m[r][c] = pM->m[c][r];
@@ -65,15 +67,17 @@ D3DXMATRIX* WINAPI D3DXMatrixTranspose(D3DXMATRIX* pOut, const D3DXMATRIX* pM) {
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixMultiplyTranspose(D3DXMATRIX* pOut, const D3DXMATRIX* pM1, const D3DXMATRIX* pM2) {
-  D3DXMatrixMultiply(pOut, pM1, pM2);
-  return D3DXMatrixTranspose(pOut, pOut);
+  return D3DXMatrixTranspose(pOut, D3DXMatrixMultiply(pOut, pM1, pM2));
 }
 
 FLOAT WINAPI D3DXMatrixDeterminant(const D3DXMATRIX* pM) {
+  if (!pM) return 0.0f;
   return static_cast<FLOAT>(ComputeAdjugate(*pM).determinant);
 }
 
+// The determinant's output is optional.
 D3DXMATRIX* WINAPI D3DXMatrixInverse(D3DXMATRIX* pOut, FLOAT* pDeterminant, const D3DXMATRIX* pM) {
+  if (!pOut || !pM) return nullptr;
   Adjugate adj = ComputeAdjugate(*pM);
   if (pDeterminant) *pDeterminant = static_cast<FLOAT>(adj.determinant);
   if (adj.determinant == 0.0) return nullptr;

@@ -7,6 +7,7 @@
 extern "C" {
 
 D3DXMATRIX* WINAPI D3DXMatrixScaling(D3DXMATRIX* pOut, FLOAT sx, FLOAT sy, FLOAT sz) {
+  if (!pOut) return nullptr;
   D3DXMatrixIdentity(pOut);
   pOut->_11 = sx;
   pOut->_22 = sy;
@@ -15,6 +16,7 @@ D3DXMATRIX* WINAPI D3DXMatrixScaling(D3DXMATRIX* pOut, FLOAT sx, FLOAT sy, FLOAT
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixTranslation(D3DXMATRIX* pOut, FLOAT x, FLOAT y, FLOAT z) {
+  if (!pOut) return nullptr;
   D3DXMatrixIdentity(pOut);
   pOut->_41 = x;
   pOut->_42 = y;
@@ -23,6 +25,7 @@ D3DXMATRIX* WINAPI D3DXMatrixTranslation(D3DXMATRIX* pOut, FLOAT x, FLOAT y, FLO
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixRotationX(D3DXMATRIX* pOut, FLOAT Angle) {
+  if (!pOut) return nullptr;
   FLOAT c = std::cos(Angle), s = std::sin(Angle);
   D3DXMatrixIdentity(pOut);
   pOut->_22 = c;
@@ -33,6 +36,7 @@ D3DXMATRIX* WINAPI D3DXMatrixRotationX(D3DXMATRIX* pOut, FLOAT Angle) {
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixRotationY(D3DXMATRIX* pOut, FLOAT Angle) {
+  if (!pOut) return nullptr;
   FLOAT c = std::cos(Angle), s = std::sin(Angle);
   D3DXMatrixIdentity(pOut);
   pOut->_11 = c;
@@ -43,6 +47,7 @@ D3DXMATRIX* WINAPI D3DXMatrixRotationY(D3DXMATRIX* pOut, FLOAT Angle) {
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixRotationZ(D3DXMATRIX* pOut, FLOAT Angle) {
+  if (!pOut) return nullptr;
   FLOAT c = std::cos(Angle), s = std::sin(Angle);
   D3DXMatrixIdentity(pOut);
   pOut->_11 = c;
@@ -53,6 +58,7 @@ D3DXMATRIX* WINAPI D3DXMatrixRotationZ(D3DXMATRIX* pOut, FLOAT Angle) {
 }
 
 D3DXMATRIX* WINAPI D3DXMatrixRotationAxis(D3DXMATRIX* pOut, const D3DXVECTOR3* pV, FLOAT Angle) {
+  if (!pOut || !pV) return nullptr;
   D3DXVECTOR3 v;
   D3DXVec3Normalize(&v, pV);
   FLOAT c = std::cos(Angle), s = std::sin(Angle), t = 1.0f - c;
@@ -71,6 +77,7 @@ D3DXMATRIX* WINAPI D3DXMatrixRotationAxis(D3DXMATRIX* pOut, const D3DXVECTOR3* p
 
 // Roll about Z first, then pitch about X, then yaw about Y.
 D3DXMATRIX* WINAPI D3DXMatrixRotationYawPitchRoll(D3DXMATRIX* pOut, FLOAT Yaw, FLOAT Pitch, FLOAT Roll) {
+  if (!pOut) return nullptr;
   D3DXMATRIX roll, pitch, yaw;
   D3DXMatrixRotationZ(&roll, Roll);
   D3DXMatrixRotationX(&pitch, Pitch);

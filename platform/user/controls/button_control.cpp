@@ -1,5 +1,7 @@
 #include "button_control.h"
 
+#include <windowsx.h>
+
 #include <string>
 
 #include "control_paint.h"

@@ -1,5 +1,7 @@
 #include "combo_list.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "control_paint.h"
@@ -62,10 +64,7 @@ void PaintScrollBar(HDC dc, const RECT& client, const ListView& view) {
   DrawRaisedEdge(dc, thumb);
 }
 
-void Paint(HWND list) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(list, &paint);
-  const ListView& view = *ViewOf(list);
+void PaintList(HDC dc, HWND list, const ListView& view) {
   RECT client;
   GetClientRect(list, &client);
   FrameRect(dc, &client, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -83,6 +82,13 @@ void Paint(HWND list) {
                     hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
   }
   if (Scrolls(view)) PaintScrollBar(dc, client, view);
+}
+
+// A list window the program made itself has no view and stays blank.
+void Paint(HWND list) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(list, &paint);
+  if (const ListView* view = ViewOf(list)) PaintList(dc, list, *view);
   EndPaint(list, &paint);
 }
 
@@ -213,8 +219,9 @@ int DropDownList(HWND combo, ComboState& state) {
   view.top = std::clamp(state.selected, 0, std::max(Count(view) - view.rows, 0));
   RECT rect = ListRect(combo, view);
   HWND list = CreateWindowExA(WS_EX_TOPMOST, kComboListClass, "", WS_POPUP, rect.left, rect.top,
-                              rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, nullptr, &view);
+                              rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
   if (!list) return -1;
+  SetWindowLongPtrA(list, 0, reinterpret_cast<LONG_PTR>(&view));
   state.list = list;
   ShowWindow(list, SW_SHOWNA);
   UpdateWindow(list);
@@ -226,9 +233,6 @@ int DropDownList(HWND combo, ComboState& state) {
 
 LRESULT CALLBACK ComboListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrA(list, 0, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-      return TRUE;
     case WM_PAINT: Paint(list); return 0;
     case WM_ERASEBKGND: return 1;
     default: return DefWindowProcA(list, message, wParam, lParam);

@@ -1,7 +1,5 @@
-// InitCommonControls: the control classes are ours and registered on first use anyway; an
-// early call only registers them sooner.
+// InitCommonControls: the control classes are system classes, there before the program's
+// first instruction, so there is nothing left to register.
 #include <commctrl.h>
 
-#include "control_classes.h"
-
-void WINAPI InitCommonControls() { platform::user::RegisterControlClasses(); }
+void WINAPI InitCommonControls() {}

@@ -1,7 +1,5 @@
 #include "control_classes.h"
 
-#include <windows.h>
-
 #include "button_control.h"
 #include "combo_box.h"
 #include "combo_list.h"
@@ -10,26 +8,20 @@
 namespace platform::user {
 namespace {
 
-void Register(const char* name, WNDPROC procedure, UINT style) {
+WNDCLASSA Describe(const char* name, WNDPROC procedure) {
   WNDCLASSA windowClass{};
-  windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
   windowClass.cbWndExtra = sizeof(LONG_PTR);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
-  RegisterClassA(&windowClass);
+  return windowClass;
 }
 
 }  // namespace
 
-void RegisterControlClasses() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  Register("STATIC", StaticControlProcedure, 0);
-  Register("BUTTON", ButtonControlProcedure, 0);
-  Register("COMBOBOX", ComboBoxProcedure, 0);
-  Register(kComboListClass, ComboListProcedure, 0);
+std::vector<WNDCLASSA> ControlWindowClasses() {
+  return {Describe("STATIC", StaticControlProcedure), Describe("BUTTON", ButtonControlProcedure),
+          Describe("COMBOBOX", ComboBoxProcedure), Describe(kComboListClass, ComboListProcedure)};
 }
 
 }  // namespace platform::user

@@ -1,9 +1,13 @@
 // The built-in control classes: STATIC, BUTTON, COMBOBOX and the combo box's pop-up list.
 #pragma once
 
+#include <windows.h>
+
+#include <vector>
+
 namespace platform::user {
 
-// Registers the classes once; later calls do nothing.
-void RegisterControlClasses();
+// Their descriptions, for the system classes.
+std::vector<WNDCLASSA> ControlWindowClasses();
 
 }  // namespace platform::user

@@ -1,6 +1,8 @@
 // The menu hooks of the window core, DrawMenuBar and GetMenuItemRect.
 #include "menu_install.h"
 
+#include <windowsx.h>
+
 #include "menu_hooks.h"
 #include "menu_loop.h"
 #include "window_table.h"
@@ -51,7 +53,6 @@ void InstallMenus() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  RegisterMenuWindowClass();
   MenuHooks hooks;
   hooks.keyMenu = KeyMenu;
   hooks.mouseMenu = MouseMenu;

@@ -1,5 +1,7 @@
 #include "menu_loop.h"
 
+#include <windowsx.h>
+
 #include "menu_hooks.h"
 
 namespace platform::user {

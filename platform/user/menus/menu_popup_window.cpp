@@ -20,10 +20,6 @@ void Paint(HWND window) {
 
 LRESULT CALLBACK MenuWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_NCCREATE:
-      SetWindowLongPtrA(window, 0,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-      return TRUE;
     case WM_PAINT: Paint(window); return 0;
     case WM_ERASEBKGND: return 1;
     default: return DefWindowProcA(window, message, wParam, lParam);
@@ -42,20 +38,22 @@ POINT FitOnDisplay(POINT at, SIZE size, int barHeight) {
 
 }  // namespace
 
-void RegisterMenuWindowClass() {
+WNDCLASSA MenuWindowClass() {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = MenuWindowProcedure;
   windowClass.cbWndExtra = sizeof(LONG_PTR);
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kMenuWindowClass;
-  RegisterClassA(&windowClass);
+  return windowClass;
 }
 
 HWND OpenPopupWindow(PopupView* view, POINT at, int barHeight) {
   at = FitOnDisplay(at, view->layout.size, barHeight);
   HWND window = CreateWindowExA(WS_EX_TOPMOST, kMenuWindowClass, "", WS_POPUP, at.x, at.y, view->layout.size.cx,
-                                view->layout.size.cy, nullptr, nullptr, nullptr, view);
+                                view->layout.size.cy, nullptr, nullptr, nullptr, nullptr);
   if (!window) return nullptr;
+  // Given after creation, so a menu window the program makes itself has no view.
+  SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(view));
   ShowWindow(window, SW_SHOWNA);
   UpdateWindow(window);
   return window;

@@ -16,7 +16,8 @@ struct PopupView {
   int hot = -1;  // the highlighted item
 };
 
-void RegisterMenuWindowClass();
+// The menu window class, one of the system classes.
+WNDCLASSA MenuWindowClass();
 // Shows the view's menu at a screen point, without taking the activation; null on failure.
 // barHeight: how far to lift it when it must open above the bar instead of below.
 HWND OpenPopupWindow(PopupView* view, POINT at, int barHeight);

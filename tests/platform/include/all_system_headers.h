@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <windowsx.h>
 #include <commctrl.h>
 #include <mmsystem.h>
 #if __has_include(<d3d9.h>)

@@ -1,5 +1,6 @@
 // Mouse messages, the cursor position and its confinement, the class cursor.
 #include <windows.h>
+#include <windowsx.h>
 
 #include <gtest/gtest.h>
 

@@ -219,6 +219,20 @@ TEST_F(DialogTest, AMissingTemplateOrAStaleOwnerGivesMinusOne) {
   EXPECT_FALSE(EndDialog(stale, 1));
 }
 
+// Called from the dialog's own procedure, DefDlgProcA gives the default handling (the font, the
+// close box as Cancel) instead of calling that procedure again without end.
+TEST_F(DialogTest, DefDlgProcFromTheDialogProcedureGivesTheDefaultHandling) {
+  LRESULT font = 0;
+  onInit = [&font](HWND window) {
+    font = DefDlgProcA(window, WM_GETFONT, 0, 0);
+    DefDlgProcA(window, WM_CLOSE, 0, 0);
+  };
+  EXPECT_EQ(Run(), IDCANCEL);
+  EXPECT_NE(font, 0);
+  HWND stale = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7777) << 32 | 5);
+  EXPECT_EQ(DefDlgProcA(stale, WM_GETFONT, 0, 0), 0);
+}
+
 TEST(InitCommonControls, LeavesTheControlClassesReadyForWindows) {
   setenv("PLATFORM_HEADLESS", "1", 1);
   InitCommonControls();
