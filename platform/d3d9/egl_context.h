@@ -25,6 +25,8 @@ class EglContext {
 
  private:
   EglContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
+  void TagCurrentContext();
+  bool IsCurrent() const;
   EGLDisplay display_;
   EGLContext context_;
 };
