@@ -163,6 +163,8 @@ HRESULT Device::TakePresentParameters(D3DPRESENT_PARAMETERS* parameters) {
   *parameters = p;
   deviceWindow_ = p.hDeviceWindow ? p.hDeviceWindow : focusWindow_;
   state_.SetDefaults(p.BackBufferWidth, p.BackBufferHeight, p.EnableAutoDepthStencil != FALSE);
+  drawWork_ = kAllDrawWork;  // new defaults, and the depth and stencil buffers may have changed
+  samplerWork_ = ~0u;
   if (!p.Windowed || wasFullscreen) ShowFullscreen(!p.Windowed);
   deactivationsSeen_ = display::WindowDeactivations(deviceWindow_);
   return D3D_OK;

@@ -141,14 +141,10 @@ FixedFunctionProgram Build(const FixedFunctionKey& key) {
   p.materialDiffuse = glGetUniformLocation(p.program, "u_materialDiffuse");
   p.materialAmbient = glGetUniformLocation(p.program, "u_materialAmbient");
   p.materialEmissive = glGetUniformLocation(p.program, "u_materialEmissive");
-  GLint previous = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-  glUseProgram(p.program);
   for (int unit = 0; unit < kFixedFunctionStages; ++unit) {
     const std::string name = "u_texture[" + Str(unit) + "]";
-    glUniform1i(glGetUniformLocation(p.program, name.c_str()), unit);
+    glProgramUniform1i(p.program, glGetUniformLocation(p.program, name.c_str()), unit);
   }
-  glUseProgram(static_cast<GLuint>(previous));
   return p;
 }
 
@@ -175,7 +171,7 @@ size_t FixedFunctionKeyHash::operator()(const FixedFunctionKey& key) const {
 
 FixedFunctionCache::~FixedFunctionCache() = default;
 
-const FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
+FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
   auto found = programs_.find(key);
   if (found == programs_.end()) found = programs_.emplace(key, Build(key)).first;
   return found->second.program ? &found->second : nullptr;
