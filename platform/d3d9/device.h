@@ -47,7 +47,12 @@ class Device final : public IDirect3DDevice9 {
   void ForgetBuffer(GLuint buffer);
 
   // ---- for the program bridge and the test hooks -------------------------------------------
-  void SetProgramBinding(ProgramBinding* binding) { programBinding_ = binding; }
+  // Each binding looks its program's position fix-up up again: a new program may reuse the GL
+  // name of one deleted since.
+  void SetProgramBinding(ProgramBinding* binding) {
+    programBinding_ = binding;
+    boundProgramName_ = 0;
+  }
   void SetLostByTest(bool lost);
   void SetShaderVersionsByTest(DWORD vertexShaderVersion, DWORD pixelShaderVersion);
 

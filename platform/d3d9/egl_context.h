@@ -29,6 +29,7 @@ class EglContext {
   bool IsCurrent() const;
   EGLDisplay display_;
   EGLContext context_;
+  bool tagged_ = false;  // carries its tag (see TagCurrentContext)
 };
 
 }  // namespace platform::d3d9
