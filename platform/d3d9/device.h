@@ -218,8 +218,9 @@ class Device final : public IDirect3DDevice9 {
     kPipelineWork = 1u << 0,        // blend and raster state from the render states
     kFixedProgramWork = 1u << 1,    // which generated program draws
     kFixedUniformWork = 1u << 2,    // the values its uniforms take
-    kVertexInputWork = 1u << 3,     // attribute pointers and enabled arrays
-    kPositionFixWork = 1u << 4,     // the bound program's position fix-up
+    kVertexInputWork = 1u << 3,     // the streams' vertex array: attribute pointers, enabled arrays
+    kUserPointerInputWork = 1u << 4,  // the same for the user-pointer draws' vertex array
+    kPositionFixWork = 1u << 5,     // the bound program's position fix-up
     kAllDrawWork = ~0u,
   };
   void NoteChange(uint32_t work) {
@@ -233,8 +234,16 @@ class Device final : public IDirect3DDevice9 {
   const VertexLayout* CurrentLayout() const;
   HRESULT CheckDrawable(const VertexLayout** layout) const;
   bool StreamsHold(const VertexLayout& layout, INT firstVertex, UINT vertexCount) const;
-  void PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride);
-  void BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride);
+  // A vertex array and what its attribute pointers were last set for.
+  struct VertexInputs {
+    GLuint array = 0;
+    uint32_t enabled = 0;  // attribute arrays enabled
+    UINT stride = 0;       // user-pointer draws: the stride of the pointers
+  };
+  // userPointerStride is 0 for a draw from the streams.
+  void PrepareDraw(const VertexLayout& layout, UINT userPointerStride);
+  void UseVertexInputs(const VertexLayout& layout, UINT userPointerStride);
+  void BindVertexInputs(const VertexLayout& layout, VertexInputs& inputs, UINT userPointerStride);
   void DerivePipelineState();
   void ApplyPipelineState();
   void ApplyTextures(int units);
@@ -271,7 +280,9 @@ class Device final : public IDirect3DDevice9 {
   PresentPacing pacing_;
   mutable DWORD fvfOfLayout_ = 0;  // the FVF code fvfLayout_ was made from
   mutable VertexLayout fvfLayout_;
-  GLuint vertexArray_ = 0;
+  VertexInputs streamInputs_;       // draws from the streams
+  VertexInputs userPointerInputs_;  // DrawPrimitiveUP, from userPointerBuffer_
+  GLuint boundVertexArray_ = 0;
   GLuint samplers_[kSamplerCount] = {};
   DWORD appliedSamplerStates_[kSamplerCount][kSamplerStateCount] = {};  // what the GL samplers hold
   bool samplerApplied_[kSamplerCount] = {};
@@ -284,7 +295,6 @@ class Device final : public IDirect3DDevice9 {
   GLint boundProgramFix_ = -1;   // location of the position fix-up in the bound program
   GLuint boundProgramName_ = 0;
   GLuint boundIndexBuffer_ = ~0u;  // the vertex array's element buffer
-  uint32_t enabledAttributes_ = 0;  // vertex attribute arrays enabled in GL
   GLuint userPointerBuffer_ = 0;
   GLuint userIndexBuffer_ = 0;
   std::unique_ptr<PresentReader> presentReader_;  // GL objects: released while the context lives

@@ -418,22 +418,22 @@ void Device::UseBoundProgram() {
   programBinding_->BeforeDraw();
 }
 
-void Device::BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride) {
+void Device::BindVertexInputs(const VertexLayout& layout, VertexInputs& inputs, UINT userPointerStride) {
+  const bool userPointer = userPointerStride != 0;
   uint32_t enabled = 0;
   for (const VertexElement& e : layout.elements) {
     const int location = AttributeLocationOf(e.usage, e.usageIndex);
     GlAttributeFormat format;
     if (location < 0 || !AttributeFormat(e.type, &format)) continue;
     const StreamSource& s = state_.streams[e.stream];
-    const bool userPointer = userPointerBuffer != 0;
-    glCache_.BindArrayBuffer(userPointer ? userPointerBuffer : s.buffer->Storage().GlBuffer());
+    glCache_.BindArrayBuffer(userPointer ? userPointerBuffer_ : s.buffer->Storage().GlBuffer());
     const UINT stride = userPointer ? userPointerStride : s.stride;
     const uintptr_t offset = (userPointer ? 0 : s.offset) + e.offset;
     glVertexAttribPointer(static_cast<GLuint>(location), format.size, format.type, format.normalized,
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
     enabled |= 1u << location;
   }
-  const uint32_t changed = enabled ^ enabledAttributes_;
+  const uint32_t changed = enabled ^ inputs.enabled;
   for (int location = 0; location < 16; ++location) {
     if (!(changed & (1u << location))) continue;
     if (enabled & (1u << location))
@@ -441,7 +441,24 @@ void Device::BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuff
     else
       glDisableVertexAttribArray(static_cast<GLuint>(location));
   }
-  enabledAttributes_ = enabled;
+  inputs.enabled = enabled;
+  inputs.stride = userPointerStride;
+}
+
+// Each vertex array keeps its attribute pointers until the layout, or for the streams' array the
+// streams, change; the device's arrays are bound by nothing else.
+void Device::UseVertexInputs(const VertexLayout& layout, UINT userPointerStride) {
+  const bool userPointer = userPointerStride != 0;
+  VertexInputs& inputs = userPointer ? userPointerInputs_ : streamInputs_;
+  if (boundVertexArray_ != inputs.array) {
+    glBindVertexArray(inputs.array);
+    boundVertexArray_ = inputs.array;
+  }
+  const uint32_t work = userPointer ? kUserPointerInputWork : kVertexInputWork;
+  if ((drawWork_ & work) || inputs.stride != userPointerStride) {
+    BindVertexInputs(layout, inputs, userPointerStride);
+    drawWork_ &= ~work;
+  }
 }
 
 void Device::ForgetBuffer(GLuint buffer) {
@@ -457,9 +474,7 @@ void Device::BindIndices(GLuint buffer) {
   boundIndexBuffer_ = buffer;
 }
 
-// Attribute pointers are set again only after the streams or the layout changed: they live in
-// the device's one vertex array, which nothing else binds or changes.
-void Device::PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride) {
+void Device::PrepareDraw(const VertexLayout& layout, UINT userPointerStride) {
   MakeCurrent();
   glCache_.BindDrawFramebuffer(backBuffer_->DrawFramebuffer());
   ApplyPipelineState();
@@ -467,10 +482,7 @@ void Device::PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, U
     UseBoundProgram();
   else
     UseFixedFunction(layout);
-  if (drawWork_ & kVertexInputWork) {
-    BindVertexInputs(layout, userPointerBuffer, userPointerStride);
-    drawWork_ &= ~kVertexInputWork;
-  }
+  UseVertexInputs(layout, userPointerStride);
 }
 
 HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
@@ -479,7 +491,7 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
   if (CheckDrawable(&layout) != D3D_OK || !PrimitiveOf(type, primitiveCount, &p) ||
       !StreamsHold(*layout, static_cast<INT>(startVertex), p.vertices))
     return D3DERR_INVALIDCALL;
-  PrepareDraw(*layout, 0, 0);
+  PrepareDraw(*layout, 0);
   glDrawArrays(p.mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(p.vertices));
   return GlErrorResult();
 }
@@ -500,7 +512,7 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT
     const UINT index = size == 2 ? reinterpret_cast<const WORD*>(bits)[i] : reinterpret_cast<const DWORD*>(bits)[i];
     if (index < minIndex || index >= minIndex + vertexCount) return D3DERR_INVALIDCALL;
   }
-  PrepareDraw(*layout, 0, 0);
+  PrepareDraw(*layout, 0);
   BindIndices(indices.Storage().GlBuffer());
   glDrawElementsBaseVertex(p.mode, static_cast<GLsizei>(p.vertices), size == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * size), baseVertex);
@@ -516,8 +528,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, cons
   MakeCurrent();
   glCache_.BindArrayBuffer(userPointerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices) * stride, vertices, GL_STREAM_DRAW);
-  drawWork_ |= kVertexInputWork;  // the attributes read the user-pointer buffer for this draw only
-  PrepareDraw(*layout, userPointerBuffer_, stride);
+  PrepareDraw(*layout, stride);
   glDrawArrays(p.mode, 0, static_cast<GLsizei>(p.vertices));
   // As Direct3D documents: a user-pointer draw leaves stream 0 unset.
   state_.streams[0] = StreamSource{};

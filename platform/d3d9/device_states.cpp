@@ -79,7 +79,7 @@ HRESULT Device::SetFVF(DWORD fvf) {
   target.fvf = fvf;
   target.declaration.Reset(nullptr);
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
-  NoteChange(kFixedProgramWork | kVertexInputWork);
+  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 
@@ -96,7 +96,7 @@ HRESULT Device::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) {
   target.declaration.Reset(ours);
   target.fvf = 0;
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
-  NoteChange(kFixedProgramWork | kVertexInputWork);
+  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 

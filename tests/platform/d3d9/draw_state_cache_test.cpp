@@ -176,6 +176,96 @@ TEST_F(DrawStateCacheTest, GlStateChangedByAClearOrAnUploadIsSetAgainForTheNextD
   red->Release();
 }
 
+// Draws from the streams and from user memory each read their own vertices, in any order and
+// with vertex formats of different sizes.
+TEST_F(DrawStateCacheTest, StreamAndUserPointerDrawsInTurnEachReadTheirOwnVertices) {
+  struct ColourVertex {  // D3DFVF_XYZRHW | D3DFVF_DIFFUSE
+    float x, y, z, rhw;
+    D3DCOLOR color;
+  };
+  TlVertex textured[4];
+  Quad(textured, 0, 8, 16, 16, kRed);
+  IDirect3DVertexBuffer9* buffer = nullptr;
+  ASSERT_EQ(device->CreateVertexBuffer(sizeof textured, 0, kTlFvf, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
+  void* bits = nullptr;
+  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
+  std::memcpy(bits, textured, sizeof textured);
+  buffer->Unlock();
+  auto coloured = [](float x, D3DCOLOR colour, ColourVertex out[4]) {
+    TlVertex corners[4];
+    Quad(corners, x, 8, 16, 16, colour);
+    for (int i = 0; i < 4; ++i) out[i] = {corners[i].x, corners[i].y, corners[i].z, corners[i].rhw, colour};
+  };
+  ColourVertex green[4], blue[4];
+  coloured(16, kGreen, green);
+  coloured(48, kBlue, blue);
+  ClearBlack();
+  device->BeginScene();
+  device->SetFVF(kTlFvf);
+  device->SetStreamSource(0, buffer, 0, sizeof(TlVertex));
+  ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0, 2), D3D_OK);
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, green, sizeof(ColourVertex)), D3D_OK);
+  ASSERT_EQ(DrawQuad(32, 8, 16, 16, kWhite), D3D_OK);  // user memory, the textured format
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, blue, sizeof(ColourVertex)), D3D_OK);
+  device->SetFVF(kTlFvf);
+  device->SetStreamSource(0, buffer, 0, sizeof(TlVertex));  // a user-pointer draw unsets stream 0
+  textured[0].color = textured[1].color = textured[2].color = textured[3].color = kBlue;
+  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
+  std::memcpy(bits, textured, sizeof textured);
+  buffer->Unlock();
+  ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0, 2), D3D_OK);
+  device->EndScene();
+  const std::vector<uint32_t> pixels = ReadBack();
+  EXPECT_EQ(At(pixels, 8, 16), Rgb(kBlue)) << "the buffer's quad, drawn again with its new colour";
+  EXPECT_EQ(At(pixels, 24, 16), Rgb(kGreen));
+  EXPECT_EQ(At(pixels, 40, 16), Rgb(kWhite));
+  EXPECT_EQ(At(pixels, 56, 16), Rgb(kBlue));
+  device->SetStreamSource(0, nullptr, 0, 0);
+  buffer->Release();
+}
+
+// Two vertex formats of the same size: the second must not read through the first one's
+// attribute pointers (its texture coordinates sit where the first had its colours).
+TEST_F(DrawStateCacheTest, UserPointerDrawsOfTwoFormatsOfOneSizeEachReadTheirOwnElements) {
+  struct TwoColours {  // D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR, 24 bytes
+    float x, y, z, rhw;
+    D3DCOLOR diffuse, specular;
+  };
+  struct Textured {  // D3DFVF_XYZRHW | D3DFVF_TEX1, 24 bytes
+    float x, y, z, rhw, u, v;
+  };
+  static_assert(sizeof(TwoColours) == sizeof(Textured));
+  TlVertex corners[4];
+  Quad(corners, 0, 8, 16, 16, kGreen);
+  TwoColours coloured[4];
+  Textured textured[4];
+  for (int i = 0; i < 4; ++i) {
+    coloured[i] = {corners[i].x, corners[i].y, corners[i].z, 1, kGreen, 0};
+    textured[i] = {corners[i].x + 16, corners[i].y, corners[i].z, 1, corners[i].u, corners[i].v};
+  }
+  IDirect3DTexture9* texture = MakeTexture(2);
+  device->SetTexture(0, texture);
+  device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+  device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+  ClearBlack();
+  device->BeginScene();
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_SPECULAR);
+  SelectOnStage0(D3DTA_DIFFUSE);
+  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, coloured, sizeof(TwoColours)), D3D_OK);
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
+  SelectOnStage0(D3DTA_TEXTURE);
+  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, textured, sizeof(Textured)), D3D_OK);
+  device->EndScene();
+  const std::vector<uint32_t> pixels = ReadBack();
+  EXPECT_EQ(At(pixels, 8, 16), Rgb(kGreen));
+  EXPECT_EQ(At(pixels, 20, 12), Rgb(Texel(0, 0)));
+  EXPECT_EQ(At(pixels, 28, 20), Rgb(Texel(1, 1)));
+  device->SetTexture(0, nullptr);
+  texture->Release();
+}
+
 // Each device draws in its own GL context, whichever one the last call made current.
 TEST_F(DrawStateCacheTest, DrawsOfTwoDevicesInTurnEachLandInTheirOwnBackBuffer) {
   IDirect3DDevice9* other = nullptr;
