@@ -25,9 +25,16 @@ strip=$(( height - 450 ))  # the menu strip above the client area
 [ "$strip" -ge 0 ] || fail "the window is $height rows high, less than the client area"
 
 capture() { import -display "$display" -window "$id" "$1" 2>/dev/null || fail "cannot capture the window"; }
-# Wait for frames with statistics text, then capture before and after holding Left.
-sleep 2
-capture "$work/before.png"
+# Wait (up to 60 s) for a frame of the scene with its statistics text, then capture again after
+# holding Left.
+deadline=$((SECONDS + 60))
+until capture "$work/before.png" && "$checker" scene "$work/before.png" "$strip" >/dev/null; do
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    "$checker" scene "$work/before.png" "$strip"
+    fail "no frame of the scene within 60 s"
+  fi
+  sleep 0.2
+done
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
 xdotool keydown --window "$id" Left
 sleep 1
