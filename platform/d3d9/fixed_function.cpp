@@ -141,10 +141,14 @@ FixedFunctionProgram Build(const FixedFunctionKey& key) {
   p.materialDiffuse = glGetUniformLocation(p.program, "u_materialDiffuse");
   p.materialAmbient = glGetUniformLocation(p.program, "u_materialAmbient");
   p.materialEmissive = glGetUniformLocation(p.program, "u_materialEmissive");
+  GLint previous = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+  glUseProgram(p.program);
   for (int unit = 0; unit < kFixedFunctionStages; ++unit) {
     const std::string name = "u_texture[" + Str(unit) + "]";
-    glProgramUniform1i(p.program, glGetUniformLocation(p.program, name.c_str()), unit);
+    glUniform1i(glGetUniformLocation(p.program, name.c_str()), unit);
   }
+  glUseProgram(static_cast<GLuint>(previous));
   return p;
 }
 
