@@ -65,8 +65,10 @@ Device::Device(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWin
   LiveObjects<Device>::Add(this);
   context_->MakeCurrent();
   glCache_.Initialise();
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
+  glGenVertexArrays(1, &streamInputs_.array);
+  glGenVertexArrays(1, &userPointerInputs_.array);
+  glBindVertexArray(streamInputs_.array);
+  boundVertexArray_ = streamInputs_.array;
   glGenBuffers(1, &userPointerBuffer_);
   glGenBuffers(1, &userIndexBuffer_);
   glGenSamplers(kSamplerCount, samplers_);
@@ -85,7 +87,8 @@ Device::~Device() {
   glDeleteSamplers(kSamplerCount, samplers_);
   glDeleteBuffers(1, &userPointerBuffer_);
   glDeleteBuffers(1, &userIndexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteVertexArrays(1, &streamInputs_.array);
+  glDeleteVertexArrays(1, &userPointerInputs_.array);
   presentReader_.reset();
   backBuffer_.reset();
   context_.reset();
@@ -164,6 +167,8 @@ HRESULT Device::TakePresentParameters(D3DPRESENT_PARAMETERS* parameters) {
   *parameters = p;
   deviceWindow_ = p.hDeviceWindow ? p.hDeviceWindow : focusWindow_;
   state_.SetDefaults(p.BackBufferWidth, p.BackBufferHeight, p.EnableAutoDepthStencil != FALSE);
+  drawWork_ = kAllDrawWork;  // new defaults, and the depth and stencil buffers may have changed
+  samplerWork_ = ~0u;
   if (!p.Windowed || wasFullscreen) ShowFullscreen(!p.Windowed);
   deactivationsSeen_ = display::WindowDeactivations(deviceWindow_);
   return D3D_OK;

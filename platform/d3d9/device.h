@@ -44,16 +44,21 @@ class Device final : public IDirect3DDevice9 {
   BackBuffer* CurrentBackBuffer() { return backBuffer_.get(); }
   bool BackBufferLockable() const;
   void BackBufferTouched() { glCache_.ForgetActiveUnit(); glCache_.ForgetFramebuffer(); }
-  void ForgetBuffer(GLuint buffer) { glCache_.ForgetBuffer(buffer); }
+  void ForgetBuffer(GLuint buffer);
 
   // ---- for the program bridge and the test hooks -------------------------------------------
-  void SetProgramBinding(ProgramBinding* binding) { programBinding_ = binding; }
+  // Each binding looks its program's position fix-up up again: a new program may reuse the GL
+  // name of one deleted since.
+  void SetProgramBinding(ProgramBinding* binding) {
+    programBinding_ = binding;
+    boundProgramName_ = 0;
+  }
   void SetLostByTest(bool lost);
   void SetShaderVersionsByTest(DWORD vertexShaderVersion, DWORD pixelShaderVersion);
 
   // ---- for state blocks --------------------------------------------------------------------
   const DeviceState& State() const { return state_; }
-  void Apply(const StateMask& mask, const DeviceState& values);
+  void Apply(const StateList& list, const DeviceState& values);
 
   // ---- IUnknown ----------------------------------------------------------------------------
   STDMETHOD(QueryInterface)(REFIID riid, void** object) override;
@@ -208,18 +213,46 @@ class Device final : public IDirect3DDevice9 {
   // Setters write into the recording state block while one is recorded, else into the device.
   DeviceState& Target();
   StateMask* RecordingMask();  // null while not recording
+  // What a draw must work out again after a setter changed the device's own state.
+  enum DrawWork : uint32_t {
+    kPipelineWork = 1u << 0,        // blend and raster state from the render states
+    kFixedProgramWork = 1u << 1,    // which generated program draws
+    kFixedUniformWork = 1u << 2,    // the values its uniforms take
+    kVertexInputWork = 1u << 3,     // the streams' vertex array: attribute pointers, enabled arrays
+    kUserPointerInputWork = 1u << 4,  // the same for the user-pointer draws' vertex array
+    kPositionFixWork = 1u << 5,     // the bound program's position fix-up
+    kAllDrawWork = ~0u,
+  };
+  void NoteChange(uint32_t work) {
+    if (!recording_) drawWork_ |= work;
+  }
+  void NoteSamplerChange(DWORD sampler) {
+    if (!recording_) samplerWork_ |= 1u << sampler;
+  }
 
   // Drawing (device_draw.cpp).
   const VertexLayout* CurrentLayout() const;
   HRESULT CheckDrawable(const VertexLayout** layout) const;
   bool StreamsHold(const VertexLayout& layout, INT firstVertex, UINT vertexCount) const;
-  void PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride);
-  void BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride);
+  // A vertex array and what its attribute pointers were last set for.
+  struct VertexInputs {
+    GLuint array = 0;
+    uint32_t enabled = 0;  // attribute arrays enabled
+    UINT stride = 0;       // user-pointer draws: the stride of the pointers
+  };
+  // userPointerStride is 0 for a draw from the streams.
+  void PrepareDraw(const VertexLayout& layout, UINT userPointerStride);
+  void UseVertexInputs(const VertexLayout& layout, UINT userPointerStride);
+  void BindVertexInputs(const VertexLayout& layout, VertexInputs& inputs, UINT userPointerStride);
+  void DerivePipelineState();
   void ApplyPipelineState();
   void ApplyTextures(int units);
   void ApplySampler(int unit);
+  FixedFunctionKey FixedFunctionKeyOf(const VertexLayout& layout) const;
+  void UploadFixedFunctionUniforms(const FixedFunctionProgram& program);
   void UseFixedFunction(const VertexLayout& layout);
   void UseBoundProgram();
+  void BindIndices(GLuint buffer);
 
   ULONG references_ = 1;
   Direct3D9* direct3d_;
@@ -247,13 +280,21 @@ class Device final : public IDirect3DDevice9 {
   PresentPacing pacing_;
   mutable DWORD fvfOfLayout_ = 0;  // the FVF code fvfLayout_ was made from
   mutable VertexLayout fvfLayout_;
-  GLuint vertexArray_ = 0;
+  VertexInputs streamInputs_;       // draws from the streams
+  VertexInputs userPointerInputs_;  // DrawPrimitiveUP, from userPointerBuffer_
+  GLuint boundVertexArray_ = 0;
   GLuint samplers_[kSamplerCount] = {};
   DWORD appliedSamplerStates_[kSamplerCount][kSamplerStateCount] = {};  // what the GL samplers hold
   bool samplerApplied_[kSamplerCount] = {};
+  uint32_t drawWork_ = kAllDrawWork;  // DrawWork bits the next draw must do
+  uint32_t samplerWork_ = ~0u;        // samplers whose states changed since they reached GL
+  BlendState blend_;                  // the render states as GL state, derived when they change
+  RasterState raster_;
+  FixedFunctionProgram* fixedProgram_ = nullptr;  // the program for the state as last derived
+  uint64_t fixedUniformGeneration_ = 1;           // counts changes of what its uniforms hold
   GLint boundProgramFix_ = -1;   // location of the position fix-up in the bound program
   GLuint boundProgramName_ = 0;
-  uint32_t enabledAttributes_ = 0;  // vertex attribute arrays enabled in GL
+  GLuint boundIndexBuffer_ = ~0u;  // the vertex array's element buffer
   GLuint userPointerBuffer_ = 0;
   GLuint userIndexBuffer_ = 0;
   std::unique_ptr<PresentReader> presentReader_;  // GL objects: released while the context lives

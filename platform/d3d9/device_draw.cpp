@@ -122,16 +122,6 @@ bool PrimitiveOf(D3DPRIMITIVETYPE type, UINT count, Primitive* p) {
   }
 }
 
-// Bytes one vertex of the stream needs: the end of its last element.
-UINT StreamVertexBytes(const VertexLayout& layout, WORD stream) {
-  UINT end = 0;
-  for (const VertexElement& e : layout.elements) {
-    GlAttributeFormat format;
-    if (e.stream == stream && AttributeFormat(e.type, &format)) end = std::max<UINT>(end, e.offset + format.bytes);
-  }
-  return end;
-}
-
 }  // namespace
 
 HRESULT Device::BeginScene() {
@@ -213,19 +203,20 @@ HRESULT Device::CheckDrawable(const VertexLayout** layout) const {
 
 bool Device::StreamsHold(const VertexLayout& layout, INT firstVertex, UINT vertexCount) const {
   if (firstVertex < 0) return false;
-  for (const VertexElement& e : layout.elements) {
-    const StreamSource& s = state_.streams[e.stream];
+  const uint64_t last = static_cast<uint64_t>(firstVertex) + vertexCount - 1;
+  for (uint32_t streams = layout.streams; streams; streams &= streams - 1) {
+    const int stream = std::countr_zero(streams);
+    const StreamSource& s = state_.streams[stream];
     if (!s.buffer) return false;
-    const uint64_t last = static_cast<uint64_t>(firstVertex) + vertexCount - 1;
-    const uint64_t end = s.offset + last * s.stride + StreamVertexBytes(layout, e.stream);
+    const uint64_t end = s.offset + last * s.stride + layout.streamVertexBytes[stream];
     if (end > s.buffer->Storage().Length()) return false;
   }
   return true;
 }
 
-void Device::ApplyPipelineState() {
+void Device::DerivePipelineState() {
   const DWORD* rs = state_.renderStates;
-  BlendState blend;
+  BlendState& blend = blend_;
   blend.enabled = rs[D3DRS_ALPHABLENDENABLE] != FALSE;
   BlendFactors(rs[D3DRS_SRCBLEND], rs[D3DRS_DESTBLEND], &blend.srcRgb, &blend.dstRgb);
   blend.opRgb = BlendOp(rs[D3DRS_BLENDOP]);
@@ -236,9 +227,8 @@ void Device::ApplyPipelineState() {
     blend.srcAlpha = blend.srcRgb, blend.dstAlpha = blend.dstRgb, blend.opAlpha = blend.opRgb;
   }
   ColorOf(rs[D3DRS_BLENDFACTOR], blend.color);
-  glCache_.SetBlend(blend);
 
-  RasterState raster;
+  RasterState& raster = raster_;
   raster.depthTest = rs[D3DRS_ZENABLE] != D3DZB_FALSE && backBuffer_->HasDepth();
   raster.depthFunc = CompareFunc(rs[D3DRS_ZFUNC]);
   raster.depthWrite = rs[D3DRS_ZWRITEENABLE] != FALSE;
@@ -262,14 +252,23 @@ void Device::ApplyPipelineState() {
                     : raster.front;
   raster.depthBias = FloatOf(rs[D3DRS_DEPTHBIAS]);
   raster.slopeScaleDepthBias = FloatOf(rs[D3DRS_SLOPESCALEDEPTHBIAS]);
-  glCache_.SetRaster(raster);
+}
 
+// The GL state cache compares what it is given with what GL holds, so state changed outside
+// the draws (clears, uploads, presentation) is set again here even when Direct3D's is not.
+void Device::ApplyPipelineState() {
+  if (drawWork_ & kPipelineWork) {
+    DerivePipelineState();
+    drawWork_ &= ~kPipelineWork;
+  }
+  glCache_.SetBlend(blend_);
+  glCache_.SetRaster(raster_);
   const D3DVIEWPORT9& vp = state_.viewport;
   glCache_.SetViewport({static_cast<GLint>(vp.X), static_cast<GLint>(vp.Y), static_cast<GLsizei>(vp.Width),
                         static_cast<GLsizei>(vp.Height)},
                        vp.MinZ, vp.MaxZ);
   const RECT& s = state_.scissorRect;
-  if (raster.scissor) glCache_.SetScissor({s.left, s.top, s.right - s.left, s.bottom - s.top});
+  if (raster_.scissor) glCache_.SetScissor({s.left, s.top, s.right - s.left, s.bottom - s.top});
 }
 
 void Device::ApplySampler(int unit) {
@@ -302,15 +301,21 @@ void Device::ApplySampler(int unit) {
   samplerApplied_[unit] = true;
 }
 
+// Sampler objects belong to the device alone, so a sampler whose states did not change since
+// they reached GL still holds them.
 void Device::ApplyTextures(int units) {
   for (int unit = 0; unit < units; ++unit) {
     const Texture* texture = state_.textures[unit].get();
     glCache_.BindTexture(unit, texture ? texture->GlTexture() : 0);
-    if (texture) ApplySampler(unit);
+    const uint32_t bit = 1u << unit;
+    if (texture && (samplerWork_ & bit)) {
+      ApplySampler(unit);
+      samplerWork_ &= ~bit;
+    }
   }
 }
 
-void Device::UseFixedFunction(const VertexLayout& layout) {
+FixedFunctionKey Device::FixedFunctionKeyOf(const VertexLayout& layout) const {
   const DWORD* rs = state_.renderStates;
   FixedFunctionKey key;
   key.transformed = layout.Has(D3DDECLUSAGE_POSITIONT);
@@ -345,9 +350,11 @@ void Device::UseFixedFunction(const VertexLayout& layout) {
     stage.texCoordSet = set < 8 && key.texCoordSize[set] ? static_cast<uint8_t>(set) : 0xFF;
     stage.hasTexture = state_.textures[i] ? 1 : 0;
   }
-  const FixedFunctionProgram* p = fixedFunction_.Get(key);
-  if (!p) return;
-  glCache_.UseProgram(p->program);
+  return key;
+}
+
+void Device::UploadFixedFunctionUniforms(const FixedFunctionProgram& p) {
+  const DWORD* rs = state_.renderStates;
   const D3DMATRIX* t = state_.transforms;
   D3DMATRIX worldView = {}, wvp = {};
   for (int r = 0; r < 4; ++r)
@@ -357,21 +364,40 @@ void Device::UseFixedFunction(const VertexLayout& layout) {
     for (int c = 0; c < 4; ++c)
       for (int k = 0; k < 4; ++k) wvp.m[r][c] += worldView.m[r][k] * t[1].m[k][c];
   // Row vectors times a row-major matrix equal GLSL's column-major matrix times column vectors.
-  glUniformMatrix4fv(p->worldViewProjection, 1, GL_FALSE, &wvp.m[0][0]);
+  glUniformMatrix4fv(p.worldViewProjection, 1, GL_FALSE, &wvp.m[0][0]);
   const D3DVIEWPORT9& vp = state_.viewport;
-  glUniform4f(p->viewport, static_cast<GLfloat>(vp.X), static_cast<GLfloat>(vp.Y), static_cast<GLfloat>(vp.Width),
+  glUniform4f(p.viewport, static_cast<GLfloat>(vp.X), static_cast<GLfloat>(vp.Y), static_cast<GLfloat>(vp.Width),
               static_cast<GLfloat>(vp.Height));
-  glUniform2f(p->positionFix, 1.0f / static_cast<GLfloat>(vp.Width), 1.0f / static_cast<GLfloat>(vp.Height));
+  glUniform2f(p.positionFix, 1.0f / static_cast<GLfloat>(vp.Width), 1.0f / static_cast<GLfloat>(vp.Height));
   GLfloat c[4];
   ColorOf(rs[D3DRS_TEXTUREFACTOR], c);
-  glUniform4fv(p->textureFactor, 1, c);
-  glUniform1f(p->alphaReference, static_cast<GLfloat>(rs[D3DRS_ALPHAREF] & 0xFF));
+  glUniform4fv(p.textureFactor, 1, c);
+  glUniform1f(p.alphaReference, static_cast<GLfloat>(rs[D3DRS_ALPHAREF] & 0xFF));
   ColorOf(rs[D3DRS_AMBIENT], c);
-  glUniform4fv(p->ambient, 1, c);
+  glUniform4fv(p.ambient, 1, c);
   const D3DMATERIAL9& m = state_.material;
-  glUniform4f(p->materialDiffuse, m.Diffuse.r, m.Diffuse.g, m.Diffuse.b, m.Diffuse.a);
-  glUniform4f(p->materialAmbient, m.Ambient.r, m.Ambient.g, m.Ambient.b, m.Ambient.a);
-  glUniform4f(p->materialEmissive, m.Emissive.r, m.Emissive.g, m.Emissive.b, m.Emissive.a);
+  glUniform4f(p.materialDiffuse, m.Diffuse.r, m.Diffuse.g, m.Diffuse.b, m.Diffuse.a);
+  glUniform4f(p.materialAmbient, m.Ambient.r, m.Ambient.g, m.Ambient.b, m.Ambient.a);
+  glUniform4f(p.materialEmissive, m.Emissive.r, m.Emissive.g, m.Emissive.b, m.Emissive.a);
+}
+
+// The program is looked up again only after a state its key reads changed; its uniforms are
+// uploaded when they hold values older than the device's (each program keeps its own).
+void Device::UseFixedFunction(const VertexLayout& layout) {
+  if (drawWork_ & kFixedProgramWork) {
+    fixedProgram_ = fixedFunction_.Get(FixedFunctionKeyOf(layout));
+    drawWork_ &= ~kFixedProgramWork;
+  }
+  if (drawWork_ & kFixedUniformWork) {
+    ++fixedUniformGeneration_;
+    drawWork_ &= ~kFixedUniformWork;
+  }
+  if (!fixedProgram_) return;
+  glCache_.UseProgram(fixedProgram_->program);
+  if (fixedProgram_->uniformGeneration != fixedUniformGeneration_) {
+    UploadFixedFunctionUniforms(*fixedProgram_);
+    fixedProgram_->uniformGeneration = fixedUniformGeneration_;
+  }
   ApplyTextures(kFixedFunctionStages);
 }
 
@@ -381,29 +407,33 @@ void Device::UseBoundProgram() {
   if (program != boundProgramName_) {
     boundProgramName_ = program;
     boundProgramFix_ = glGetUniformLocation(program, "platform_PositionFix");
+    drawWork_ |= kPositionFixWork;
   }
-  const D3DVIEWPORT9& vp = state_.viewport;
-  glUniform2f(boundProgramFix_, 1.0f / static_cast<GLfloat>(vp.Width), 1.0f / static_cast<GLfloat>(vp.Height));
+  if (drawWork_ & kPositionFixWork) {
+    const D3DVIEWPORT9& vp = state_.viewport;
+    glUniform2f(boundProgramFix_, 1.0f / static_cast<GLfloat>(vp.Width), 1.0f / static_cast<GLfloat>(vp.Height));
+    drawWork_ &= ~kPositionFixWork;
+  }
   ApplyTextures(kSamplerCount);
   programBinding_->BeforeDraw();
 }
 
-void Device::BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride) {
+void Device::BindVertexInputs(const VertexLayout& layout, VertexInputs& inputs, UINT userPointerStride) {
+  const bool userPointer = userPointerStride != 0;
   uint32_t enabled = 0;
   for (const VertexElement& e : layout.elements) {
     const int location = AttributeLocationOf(e.usage, e.usageIndex);
     GlAttributeFormat format;
     if (location < 0 || !AttributeFormat(e.type, &format)) continue;
     const StreamSource& s = state_.streams[e.stream];
-    const bool userPointer = userPointerBuffer != 0;
-    glCache_.BindArrayBuffer(userPointer ? userPointerBuffer : s.buffer->Storage().GlBuffer());
+    glCache_.BindArrayBuffer(userPointer ? userPointerBuffer_ : s.buffer->Storage().GlBuffer());
     const UINT stride = userPointer ? userPointerStride : s.stride;
     const uintptr_t offset = (userPointer ? 0 : s.offset) + e.offset;
     glVertexAttribPointer(static_cast<GLuint>(location), format.size, format.type, format.normalized,
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
     enabled |= 1u << location;
   }
-  const uint32_t changed = enabled ^ enabledAttributes_;
+  const uint32_t changed = enabled ^ inputs.enabled;
   for (int location = 0; location < 16; ++location) {
     if (!(changed & (1u << location))) continue;
     if (enabled & (1u << location))
@@ -411,10 +441,40 @@ void Device::BindVertexInputs(const VertexLayout& layout, GLuint userPointerBuff
     else
       glDisableVertexAttribArray(static_cast<GLuint>(location));
   }
-  enabledAttributes_ = enabled;
+  inputs.enabled = enabled;
+  inputs.stride = userPointerStride;
 }
 
-void Device::PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, UINT userPointerStride) {
+// Each vertex array keeps its attribute pointers until the layout, or for the streams' array the
+// streams, change; the device's arrays are bound by nothing else.
+void Device::UseVertexInputs(const VertexLayout& layout, UINT userPointerStride) {
+  const bool userPointer = userPointerStride != 0;
+  VertexInputs& inputs = userPointer ? userPointerInputs_ : streamInputs_;
+  if (boundVertexArray_ != inputs.array) {
+    glBindVertexArray(inputs.array);
+    boundVertexArray_ = inputs.array;
+  }
+  const uint32_t work = userPointer ? kUserPointerInputWork : kVertexInputWork;
+  if ((drawWork_ & work) || inputs.stride != userPointerStride) {
+    BindVertexInputs(layout, inputs, userPointerStride);
+    drawWork_ &= ~work;
+  }
+}
+
+void Device::ForgetBuffer(GLuint buffer) {
+  glCache_.ForgetBuffer(buffer);
+  // GL drops a deleted buffer from the vertex array, and a new buffer may reuse the name.
+  drawWork_ |= kVertexInputWork;
+  if (boundIndexBuffer_ == buffer) boundIndexBuffer_ = ~0u;
+}
+
+void Device::BindIndices(GLuint buffer) {
+  if (boundIndexBuffer_ == buffer) return;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  boundIndexBuffer_ = buffer;
+}
+
+void Device::PrepareDraw(const VertexLayout& layout, UINT userPointerStride) {
   MakeCurrent();
   glCache_.BindDrawFramebuffer(backBuffer_->DrawFramebuffer());
   ApplyPipelineState();
@@ -422,7 +482,7 @@ void Device::PrepareDraw(const VertexLayout& layout, GLuint userPointerBuffer, U
     UseBoundProgram();
   else
     UseFixedFunction(layout);
-  BindVertexInputs(layout, userPointerBuffer, userPointerStride);
+  UseVertexInputs(layout, userPointerStride);
 }
 
 HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
@@ -431,7 +491,7 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
   if (CheckDrawable(&layout) != D3D_OK || !PrimitiveOf(type, primitiveCount, &p) ||
       !StreamsHold(*layout, static_cast<INT>(startVertex), p.vertices))
     return D3DERR_INVALIDCALL;
-  PrepareDraw(*layout, 0, 0);
+  PrepareDraw(*layout, 0);
   glDrawArrays(p.mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(p.vertices));
   return GlErrorResult();
 }
@@ -452,8 +512,8 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT
     const UINT index = size == 2 ? reinterpret_cast<const WORD*>(bits)[i] : reinterpret_cast<const DWORD*>(bits)[i];
     if (index < minIndex || index >= minIndex + vertexCount) return D3DERR_INVALIDCALL;
   }
-  PrepareDraw(*layout, 0, 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Storage().GlBuffer());
+  PrepareDraw(*layout, 0);
+  BindIndices(indices.Storage().GlBuffer());
   glDrawElementsBaseVertex(p.mode, static_cast<GLsizei>(p.vertices), size == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * size), baseVertex);
   return GlErrorResult();
@@ -464,15 +524,15 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, cons
   Primitive p;
   if (CheckDrawable(&layout) != D3D_OK || !vertices || stride == 0 || !PrimitiveOf(type, primitiveCount, &p))
     return D3DERR_INVALIDCALL;
-  for (const VertexElement& e : layout->elements)
-    if (e.stream != 0 || StreamVertexBytes(*layout, 0) > stride) return D3DERR_INVALIDCALL;
+  if (layout->streams != 1u || layout->streamVertexBytes[0] > stride) return D3DERR_INVALIDCALL;
   MakeCurrent();
   glCache_.BindArrayBuffer(userPointerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices) * stride, vertices, GL_STREAM_DRAW);
-  PrepareDraw(*layout, userPointerBuffer_, stride);
+  PrepareDraw(*layout, stride);
   glDrawArrays(p.mode, 0, static_cast<GLsizei>(p.vertices));
   // As Direct3D documents: a user-pointer draw leaves stream 0 unset.
   state_.streams[0] = StreamSource{};
+  drawWork_ |= kVertexInputWork;
   return GlErrorResult();
 }
 

@@ -49,4 +49,29 @@ void StateMask::SetAll() {
   vertexLayout = indices = viewport = scissorRect = material = true;
 }
 
+StateList StateList::Of(const StateMask& mask) {
+  StateList list;
+  for (int s = 0; s < kRenderStateCount; ++s)
+    if (mask.renderStates[s]) list.renderStates.push_back(static_cast<uint16_t>(s));
+  for (int stage = 0; stage < kStageCount; ++stage)
+    for (int t = 0; t < kStageStateCount; ++t)
+      if (mask.stageStates[stage][t]) list.stageStates.push_back({static_cast<uint8_t>(stage), static_cast<uint8_t>(t)});
+  for (int sampler = 0; sampler < kSamplerCount; ++sampler)
+    for (int t = 0; t < kSamplerStateCount; ++t)
+      if (mask.samplerStates[sampler][t])
+        list.samplerStates.push_back({static_cast<uint8_t>(sampler), static_cast<uint8_t>(t)});
+  for (int stage = 0; stage < kSamplerCount; ++stage)
+    if (mask.textures[stage]) list.textures.push_back(static_cast<uint8_t>(stage));
+  for (int stream = 0; stream < kStreamCount; ++stream)
+    if (mask.streams[stream]) list.streams.push_back(static_cast<uint8_t>(stream));
+  for (int slot = 0; slot < kTransformCount; ++slot)
+    if (mask.transforms[slot]) list.transforms.push_back(static_cast<uint16_t>(slot));
+  list.vertexLayout = mask.vertexLayout;
+  list.indices = mask.indices;
+  list.viewport = mask.viewport;
+  list.scissorRect = mask.scissorRect;
+  list.material = mask.material;
+  return list;
+}
+
 }  // namespace platform::d3d9

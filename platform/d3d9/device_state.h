@@ -5,6 +5,8 @@
 #include <d3d9.h>
 
 #include <bitset>
+#include <cstdint>
+#include <vector>
 
 #include "device_object.h"
 #include "render_state_defaults.h"
@@ -63,6 +65,28 @@ struct StateMask {
   bool material = false;
 
   void SetAll();
+};
+
+// The states a mask holds as short lists, so that capturing and applying a block visits only
+// what it records instead of every state there is.
+struct StateList {
+  struct Indexed {
+    uint8_t unit;  // stage or sampler
+    uint8_t type;
+  };
+  std::vector<uint16_t> renderStates;
+  std::vector<Indexed> stageStates;
+  std::vector<Indexed> samplerStates;
+  std::vector<uint8_t> textures;
+  std::vector<uint8_t> streams;
+  std::vector<uint16_t> transforms;  // slots
+  bool vertexLayout = false;
+  bool indices = false;
+  bool viewport = false;
+  bool scissorRect = false;
+  bool material = false;
+
+  static StateList Of(const StateMask& mask);
 };
 
 }  // namespace platform::d3d9

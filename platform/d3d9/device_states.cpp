@@ -15,6 +15,7 @@ HRESULT Device::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
   if (!IsRenderState(state)) return D3DERR_INVALIDCALL;
   Target().renderStates[state] = value;
   if (StateMask* mask = RecordingMask()) mask->renderStates.set(state);
+  NoteChange(kPipelineWork | kFixedProgramWork | kFixedUniformWork);
   return D3D_OK;
 }
 
@@ -28,6 +29,7 @@ HRESULT Device::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type,
   if (stage >= kStageCount || !IsStageState(type)) return D3DERR_INVALIDCALL;
   Target().stageStates[stage][type] = value;
   if (StateMask* mask = RecordingMask()) mask->stageStates[stage].set(type);
+  NoteChange(kFixedProgramWork);
   return D3D_OK;
 }
 
@@ -41,6 +43,7 @@ HRESULT Device::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD v
   if (sampler >= kSamplerCount || !IsSamplerState(type)) return D3DERR_INVALIDCALL;
   Target().samplerStates[sampler][type] = value;
   if (StateMask* mask = RecordingMask()) mask->samplerStates[sampler].set(type);
+  NoteSamplerChange(sampler);
   return D3D_OK;
 }
 
@@ -58,6 +61,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) {
     return D3DERR_INVALIDCALL;
   Target().textures[stage].Reset(ours);
   if (StateMask* mask = RecordingMask()) mask->textures.set(stage);
+  NoteChange(kFixedProgramWork);  // whether a stage has a texture is part of the generated program
   return D3D_OK;
 }
 
@@ -75,6 +79,7 @@ HRESULT Device::SetFVF(DWORD fvf) {
   target.fvf = fvf;
   target.declaration.Reset(nullptr);
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
+  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 
@@ -91,6 +96,7 @@ HRESULT Device::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) {
   target.declaration.Reset(ours);
   target.fvf = 0;
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
+  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 
@@ -111,6 +117,7 @@ HRESULT Device::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UIN
   source.offset = offset;
   source.stride = stride;
   if (StateMask* mask = RecordingMask()) mask->streams.set(stream);
+  NoteChange(kVertexInputWork);
   return D3D_OK;
 }
 
@@ -161,6 +168,7 @@ HRESULT Device::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matri
   if (!matrix || slot < 0) return D3DERR_INVALIDCALL;
   Target().transforms[slot] = *matrix;
   if (StateMask* mask = RecordingMask()) mask->transforms.set(static_cast<size_t>(slot));
+  NoteChange(kFixedUniformWork);
   return D3D_OK;
 }
 
@@ -189,6 +197,7 @@ HRESULT Device::SetViewport(const D3DVIEWPORT9* viewport) {
     return D3DERR_INVALIDCALL;
   Target().viewport = *viewport;
   if (StateMask* mask = RecordingMask()) mask->viewport = true;
+  NoteChange(kFixedUniformWork | kPositionFixWork);
   return D3D_OK;
 }
 
@@ -216,6 +225,7 @@ HRESULT Device::SetMaterial(const D3DMATERIAL9* material) {
   if (!material) return D3DERR_INVALIDCALL;
   Target().material = *material;
   if (StateMask* mask = RecordingMask()) mask->material = true;
+  NoteChange(kFixedUniformWork);
   return D3D_OK;
 }
 
@@ -248,37 +258,28 @@ HRESULT Device::CreateStateBlock(D3DSTATEBLOCKTYPE type, IDirect3DStateBlock9** 
   return D3D_OK;
 }
 
-void Device::Apply(const StateMask& mask, const DeviceState& v) {
-  for (int s = 0; s < kRenderStateCount; ++s)
-    if (mask.renderStates[s]) SetRenderState(static_cast<D3DRENDERSTATETYPE>(s), v.renderStates[s]);
-  for (DWORD stage = 0; stage < kStageCount; ++stage)
-    for (int t = 0; t < kStageStateCount; ++t)
-      if (mask.stageStates[stage][t])
-        SetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(t), v.stageStates[stage][t]);
-  for (DWORD sampler = 0; sampler < kSamplerCount; ++sampler)
-    for (int t = 0; t < kSamplerStateCount; ++t)
-      if (mask.samplerStates[sampler][t])
-        SetSamplerState(sampler, static_cast<D3DSAMPLERSTATETYPE>(t), v.samplerStates[sampler][t]);
-  for (DWORD stage = 0; stage < kSamplerCount; ++stage)
-    if (mask.textures[stage]) SetTexture(stage, v.textures[stage].get());
-  for (UINT stream = 0; stream < kStreamCount; ++stream)
-    if (mask.streams[stream]) {
-      const StreamSource& s = v.streams[stream];
-      SetStreamSource(stream, s.buffer.get(), s.offset, s.stride);
-    }
-  if (mask.vertexLayout) {
+void Device::Apply(const StateList& list, const DeviceState& v) {
+  for (uint16_t s : list.renderStates) SetRenderState(static_cast<D3DRENDERSTATETYPE>(s), v.renderStates[s]);
+  for (const auto [stage, type] : list.stageStates)
+    SetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(type), v.stageStates[stage][type]);
+  for (const auto [sampler, type] : list.samplerStates)
+    SetSamplerState(sampler, static_cast<D3DSAMPLERSTATETYPE>(type), v.samplerStates[sampler][type]);
+  for (uint8_t stage : list.textures) SetTexture(stage, v.textures[stage].get());
+  for (uint8_t stream : list.streams) {
+    const StreamSource& s = v.streams[stream];
+    SetStreamSource(stream, s.buffer.get(), s.offset, s.stride);
+  }
+  if (list.vertexLayout) {
     if (v.declaration)
       SetVertexDeclaration(v.declaration.get());
     else
       SetFVF(v.fvf);
   }
-  if (mask.indices) SetIndices(v.indices.get());
-  if (mask.viewport) SetViewport(&v.viewport);
-  if (mask.scissorRect) SetScissorRect(&v.scissorRect);
-  if (mask.material) SetMaterial(&v.material);
-  if (mask.transforms.any())  // most blocks hold none of the 266
-    for (int slot = 0; slot < kTransformCount; ++slot)
-      if (mask.transforms[slot]) SetTransform(TransformOfSlot(slot), &v.transforms[slot]);
+  if (list.indices) SetIndices(v.indices.get());
+  if (list.viewport) SetViewport(&v.viewport);
+  if (list.scissorRect) SetScissorRect(&v.scissorRect);
+  if (list.material) SetMaterial(&v.material);
+  for (uint16_t slot : list.transforms) SetTransform(TransformOfSlot(slot), &v.transforms[slot]);
 }
 
 }  // namespace platform::d3d9

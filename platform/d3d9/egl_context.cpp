@@ -55,6 +55,15 @@ EGLDisplay InitialisedDisplay(GlDisplayKind kind) {
   return displays[index];
 }
 
+bool HasGlExtension(const char* name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i)
+    if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))), name) == 0)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
@@ -73,18 +82,39 @@ std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) return nullptr;
   std::unique_ptr<EglContext> result(new EglContext(display, context));
-  result->MakeCurrent();
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+  result->TagCurrentContext();
   return result;
 }
 
 EglContext::~EglContext() {
-  if (eglGetCurrentContext() == context_) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  if (IsCurrent()) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
 }
 
-// Asks EGL rather than remembering: other code in the process may make its own context current.
+// Every context of ours carries its EglContext as the debug callback's user parameter (a
+// per-context GL value nothing else sets). Reading it back costs a GL query (about 20 ns);
+// eglGetCurrentContext costs about 0.4 us through the vendor-neutral EGL library. Asking rather
+// than remembering what we made current: other code in the process may make its own context
+// current. With no context current the query leaves the pointer untouched. A context without
+// debug output (before GL 4.3 and without KHR_debug) is asked through EGL.
+void EglContext::TagCurrentContext() {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  tagged_ = major > 4 || (major == 4 && minor >= 3) || HasGlExtension("GL_KHR_debug");
+  if (tagged_) glDebugMessageCallback(nullptr, this);
+}
+
+bool EglContext::IsCurrent() const {
+  if (!tagged_) return eglGetCurrentContext() == context_;
+  void* tag = nullptr;
+  glGetPointerv(GL_DEBUG_CALLBACK_USER_PARAM, &tag);
+  return tag == this;
+}
+
 void EglContext::MakeCurrent() {
-  if (eglGetCurrentContext() == context_) return;
+  if (IsCurrent()) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
 }
 

@@ -25,8 +25,11 @@ class EglContext {
 
  private:
   EglContext(EGLDisplay display, EGLContext context) : display_(display), context_(context) {}
+  void TagCurrentContext();
+  bool IsCurrent() const;
   EGLDisplay display_;
   EGLContext context_;
+  bool tagged_ = false;  // carries its tag (see TagCurrentContext)
 };
 
 }  // namespace platform::d3d9

@@ -175,7 +175,7 @@ size_t FixedFunctionKeyHash::operator()(const FixedFunctionKey& key) const {
 
 FixedFunctionCache::~FixedFunctionCache() = default;
 
-const FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
+FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
   auto found = programs_.find(key);
   if (found == programs_.end()) found = programs_.emplace(key, Build(key)).first;
   return found->second.program ? &found->second : nullptr;

@@ -53,13 +53,14 @@ struct FixedFunctionProgram {
   GLint alphaReference = -1;
   GLint ambient = -1;
   GLint materialDiffuse = -1, materialAmbient = -1, materialEmissive = -1;
+  uint64_t uniformGeneration = 0;  // the device's count of uniform changes these values hold
 };
 
 class FixedFunctionCache {
  public:
   ~FixedFunctionCache();
   // Null when the program cannot be built (the log goes to standard error).
-  const FixedFunctionProgram* Get(const FixedFunctionKey& key);
+  FixedFunctionProgram* Get(const FixedFunctionKey& key);
   void Clear();  // with the context current
   size_t Size() const { return programs_.size(); }
 

@@ -9,18 +9,18 @@ namespace platform::d3d9 {
 template <class T>
 class LiveObjects {
  public:
-  static void Add(T* object) { Set().insert(object); }
-  static void Remove(T* object) { Set().erase(object); }
-  // The object if `candidate` is one of ours, else null. Never dereferences `candidate`.
+  static void Add(T* object) { Set().insert(static_cast<const void*>(object)); }
+  static void Remove(T* object) { Set().erase(static_cast<const void*>(object)); }
+  // The object if `candidate` is one of ours, else null. Never dereferences `candidate`: the
+  // set holds addresses, and only an address found there is turned back into an object.
   static T* Find(const void* candidate) {
-    for (T* object : Set())
-      if (static_cast<const void*>(object) == candidate) return object;
-    return nullptr;
+    if (!Set().contains(candidate)) return nullptr;
+    return static_cast<T*>(const_cast<void*>(candidate));
   }
 
  private:
-  static std::unordered_set<T*>& Set() {
-    static std::unordered_set<T*> objects;
+  static std::unordered_set<const void*>& Set() {
+    static std::unordered_set<const void*> objects;
     return objects;
   }
 };

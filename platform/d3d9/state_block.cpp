@@ -28,36 +28,37 @@ HRESULT StateBlock::QueryInterface(REFIID riid, void** object) {
   return E_NOINTERFACE;
 }
 
+const StateList& StateBlock::List() {
+  if (!listed_) {
+    list_ = StateList::Of(mask_);
+    listed_ = true;
+  }
+  return list_;
+}
+
 HRESULT StateBlock::Capture() {
   const DeviceState& from = OwnerDevice()->State();
-  for (int s = 0; s < kRenderStateCount; ++s)
-    if (mask_.renderStates[s]) values_.renderStates[s] = from.renderStates[s];
-  for (int stage = 0; stage < kStageCount; ++stage)
-    for (int t = 0; t < kStageStateCount; ++t)
-      if (mask_.stageStates[stage][t]) values_.stageStates[stage][t] = from.stageStates[stage][t];
-  for (int sampler = 0; sampler < kSamplerCount; ++sampler)
-    for (int t = 0; t < kSamplerStateCount; ++t)
-      if (mask_.samplerStates[sampler][t]) values_.samplerStates[sampler][t] = from.samplerStates[sampler][t];
-  for (int stage = 0; stage < kSamplerCount; ++stage)
-    if (mask_.textures[stage]) values_.textures[stage] = from.textures[stage];
-  for (int stream = 0; stream < kStreamCount; ++stream)
-    if (mask_.streams[stream]) values_.streams[stream] = from.streams[stream];
-  if (mask_.transforms.any())  // most blocks hold none of the 266
-    for (int slot = 0; slot < kTransformCount; ++slot)
-      if (mask_.transforms[slot]) values_.transforms[slot] = from.transforms[slot];
-  if (mask_.vertexLayout) {
+  const StateList& list = List();
+  for (uint16_t s : list.renderStates) values_.renderStates[s] = from.renderStates[s];
+  for (const auto [stage, type] : list.stageStates) values_.stageStates[stage][type] = from.stageStates[stage][type];
+  for (const auto [sampler, type] : list.samplerStates)
+    values_.samplerStates[sampler][type] = from.samplerStates[sampler][type];
+  for (uint8_t stage : list.textures) values_.textures[stage] = from.textures[stage];
+  for (uint8_t stream : list.streams) values_.streams[stream] = from.streams[stream];
+  for (uint16_t slot : list.transforms) values_.transforms[slot] = from.transforms[slot];
+  if (list.vertexLayout) {
     values_.fvf = from.fvf;
     values_.declaration = from.declaration;
   }
-  if (mask_.indices) values_.indices = from.indices;
-  if (mask_.viewport) values_.viewport = from.viewport;
-  if (mask_.scissorRect) values_.scissorRect = from.scissorRect;
-  if (mask_.material) values_.material = from.material;
+  if (list.indices) values_.indices = from.indices;
+  if (list.viewport) values_.viewport = from.viewport;
+  if (list.scissorRect) values_.scissorRect = from.scissorRect;
+  if (list.material) values_.material = from.material;
   return D3D_OK;
 }
 
 HRESULT StateBlock::Apply() {
-  OwnerDevice()->Apply(mask_, values_);
+  OwnerDevice()->Apply(List(), values_);
   return D3D_OK;
 }
 

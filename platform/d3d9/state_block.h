@@ -17,7 +17,10 @@ class StateBlock final : public IDirect3DStateBlock9, public DeviceObject {
   static StateBlock* FromInterface(const IDirect3DStateBlock9* block);
 
   // While recording, the device's setters write here instead of into the device state.
-  StateMask& Mask() { return mask_; }
+  StateMask& Mask() {
+    listed_ = false;
+    return mask_;
+  }
   DeviceState& Values() { return values_; }
 
   STDMETHOD(QueryInterface)(REFIID riid, void** object) override;
@@ -30,7 +33,10 @@ class StateBlock final : public IDirect3DStateBlock9, public DeviceObject {
  private:
   StateBlock(Device* device, Birth birth);
   ~StateBlock() override;
+  const StateList& List();
   StateMask mask_;
+  StateList list_;  // mask_ as lists, remade after the mask was handed out
+  bool listed_ = false;
   DeviceState values_;
 };
 

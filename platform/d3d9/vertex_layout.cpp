@@ -1,5 +1,7 @@
 #include "vertex_layout.h"
 
+#include <algorithm>
+
 namespace platform::d3d9 {
 namespace {
 
@@ -21,6 +23,18 @@ void Append(VertexLayout* layout, WORD* offset, BYTE type, BYTE usage, BYTE usag
   GlAttributeFormat format;
   AttributeFormat(type, &format);
   *offset = static_cast<WORD>(*offset + format.bytes);
+}
+
+void MeasureStreams(VertexLayout* layout) {
+  layout->streamVertexBytes = {};
+  layout->streams = 0;
+  for (const VertexElement& e : layout->elements) {
+    GlAttributeFormat format;
+    if (!AttributeFormat(e.type, &format)) continue;
+    UINT& bytes = layout->streamVertexBytes[e.stream];
+    bytes = std::max<UINT>(bytes, e.offset + format.bytes);
+    layout->streams |= 1u << e.stream;
+  }
 }
 
 }  // namespace
@@ -49,6 +63,7 @@ bool LayoutFromFvf(DWORD fvf, VertexLayout* layout) {
   if (texCount > 8) return false;
   for (int set = 0; set < texCount; ++set)
     Append(layout, &offset, TexCoordType(fvf, set), D3DDECLUSAGE_TEXCOORD, static_cast<BYTE>(set));
+  MeasureStreams(layout);
   return true;
 }
 
@@ -67,6 +82,7 @@ bool LayoutFromDeclaration(const D3DVERTEXELEMENT9* elements, VertexLayout* layo
     const D3DVERTEXELEMENT9& e = elements[i];
     if (e.Stream == 0xFF) {
       *count = i + 1;
+      MeasureStreams(layout);
       return !layout->elements.empty();
     }
     GlAttributeFormat format;

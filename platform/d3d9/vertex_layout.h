@@ -3,6 +3,8 @@
 
 #include <d3d9.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "gl.h"
@@ -21,6 +23,10 @@ struct VertexElement {
 
 struct VertexLayout {
   std::vector<VertexElement> elements;
+  // Bytes one vertex needs from each stream (the end of its last element there), and which
+  // streams the elements read (bit per stream): what a draw checks the buffers against.
+  std::array<UINT, kStreamCount> streamVertexBytes = {};
+  uint32_t streams = 0;
   bool Has(BYTE usage, BYTE usageIndex = 0) const;
 };
 

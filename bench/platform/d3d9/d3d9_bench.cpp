@@ -1,6 +1,6 @@
 // Per-call cost of the runtime's hot paths at 750 × 450, each beside the same work done
-// directly in GL in the same run: small DrawPrimitive and DrawPrimitiveUP batches, state-block
-// Capture and Apply, and Present. Prints the runtime-to-GL ratio of each at the end.
+// directly in GL in the same run: small DrawPrimitive, DrawIndexedPrimitive and DrawPrimitiveUP
+// batches, state-block Capture and Apply, and Present. Prints the runtime-to-GL ratio of each at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -39,6 +39,28 @@ void BM_GL_DrawPrimitive(benchmark::State& state) {
   if (!s) return;
   glBindVertexArray(s->quadArray);
   for (auto _ : state) glDrawArrays(GL_TRIANGLES, 0, kQuadVertices);
+  glFinish();
+}
+
+// ---- the quad's four corners through six 16-bit indices ----------------------------------------
+void BM_D3D9_DrawIndexedPrimitive(benchmark::State& state) {
+  D3d9Scene* s = D3d9OrSkip(state);
+  if (!s) return;
+  s->device->SetStreamSource(0, s->corners, 0, sizeof(QuadVertex));
+  s->device->SetIndices(s->indices);
+  s->device->BeginScene();
+  for (auto _ : state)
+    if (s->device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, kIndexedQuadVertices, 0, 2) != D3D_OK)
+      state.SkipWithError("DrawIndexedPrimitive failed");
+  s->device->EndScene();
+  s->device->SetStreamSource(0, s->quad, 0, sizeof(QuadVertex));
+}
+
+void BM_GL_DrawIndexedPrimitive(benchmark::State& state) {
+  GlScene* s = GlOrSkip(state);
+  if (!s) return;
+  glBindVertexArray(s->indexedArray);
+  for (auto _ : state) glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_SHORT, nullptr);
   glFinish();
 }
 
@@ -132,6 +154,8 @@ void BM_GL_Present(benchmark::State& state) {
 
 BENCHMARK(BM_D3D9_DrawPrimitive);
 BENCHMARK(BM_GL_DrawPrimitive);
+BENCHMARK(BM_D3D9_DrawIndexedPrimitive);
+BENCHMARK(BM_GL_DrawIndexedPrimitive);
 BENCHMARK(BM_D3D9_DrawPrimitiveUP);
 BENCHMARK(BM_GL_DrawPrimitiveUP);
 BENCHMARK(BM_D3D9_StateBlockCapture);

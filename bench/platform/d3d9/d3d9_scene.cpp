@@ -49,6 +49,19 @@ bool MakeResources(D3d9Scene* s) {
   if (s->quad->Lock(0, 0, &bits, 0) != D3D_OK) return false;
   std::memcpy(bits, s->userQuad, sizeof(s->userQuad));
   s->quad->Unlock();
+  QuadVertex corners[kIndexedQuadVertices];
+  unsigned short indices[kQuadIndices];
+  SmallIndexedQuad(corners, indices);
+  if (d->CreateVertexBuffer(sizeof corners, D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &s->corners, nullptr) != D3D_OK ||
+      d->CreateIndexBuffer(sizeof indices, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &s->indices, nullptr) !=
+          D3D_OK)
+    return false;
+  if (s->corners->Lock(0, 0, &bits, 0) != D3D_OK) return false;
+  std::memcpy(bits, corners, sizeof corners);
+  s->corners->Unlock();
+  if (s->indices->Lock(0, 0, &bits, 0) != D3D_OK) return false;
+  std::memcpy(bits, indices, sizeof indices);
+  s->indices->Unlock();
   return true;
 }
 
@@ -81,6 +94,15 @@ void SmallQuad(QuadVertex out[kQuadVertices]) {
   std::memcpy(out, quad, sizeof(quad));
 }
 
+void SmallIndexedQuad(QuadVertex corners[kIndexedQuadVertices], unsigned short indices[kQuadIndices]) {
+  QuadVertex quad[kQuadVertices];
+  SmallQuad(quad);
+  const QuadVertex chosen[kIndexedQuadVertices] = {quad[0], quad[1], quad[2], quad[5]};
+  const unsigned short order[kQuadIndices] = {0, 1, 2, 0, 2, 3};
+  std::memcpy(corners, chosen, sizeof chosen);
+  std::memcpy(indices, order, sizeof order);
+}
+
 D3d9Scene* D3d9Scene::Get() {
   if (scene) return scene->block ? scene.get() : nullptr;
   scene = std::make_unique<D3d9Scene>();
@@ -96,10 +118,13 @@ void D3d9Scene::Release() {
   if (!scene) return;
   if (scene->block) scene->block->Release();
   if (scene->quad) scene->quad->Release();
+  if (scene->corners) scene->corners->Release();
+  if (scene->indices) scene->indices->Release();
   if (scene->texture) scene->texture->Release();
   if (scene->device) {
     scene->device->SetTexture(0, nullptr);
     scene->device->SetStreamSource(0, nullptr, 0, 0);
+    scene->device->SetIndices(nullptr);
     scene->device->Release();
   }
   if (scene->direct3d) scene->direct3d->Release();

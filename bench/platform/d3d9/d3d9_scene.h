@@ -15,6 +15,8 @@ struct D3d9Scene {
   IDirect3DDevice9* device = nullptr;
   IDirect3DTexture9* texture = nullptr;
   IDirect3DVertexBuffer9* quad = nullptr;
+  IDirect3DVertexBuffer9* corners = nullptr;  // the quad's four corners, drawn through `indices`
+  IDirect3DIndexBuffer9* indices = nullptr;
   IDirect3DStateBlock9* block = nullptr;  // blend, depth, cull, alpha test, stage 0 and its sampler
   QuadVertex userQuad[kQuadVertices];
 };

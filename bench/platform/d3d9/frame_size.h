@@ -12,3 +12,8 @@ struct QuadVertex {
 };
 constexpr int kQuadVertices = 6;
 void SmallQuad(QuadVertex out[kQuadVertices]);
+
+// The same quad as four corners and six 16-bit indices.
+constexpr int kIndexedQuadVertices = 4;
+constexpr int kQuadIndices = 6;
+void SmallIndexedQuad(QuadVertex corners[kIndexedQuadVertices], unsigned short indices[kQuadIndices]);

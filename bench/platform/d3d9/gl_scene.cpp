@@ -124,6 +124,19 @@ void MakeTexture(GlScene* s) {
   glSamplerParameteri(s->sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+void MakeIndexedQuad(GlScene* s) {
+  QuadVertex corners[kIndexedQuadVertices];
+  unsigned short indices[kQuadIndices];
+  SmallIndexedQuad(corners, indices);
+  glGenBuffers(1, &s->corners);
+  glBindBuffer(GL_ARRAY_BUFFER, s->corners);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  s->indexedArray = MakeVertexArray(s->corners);
+  glGenBuffers(1, &s->indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->indices);  // recorded in the vertex array
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+}
+
 }  // namespace
 
 void GlScene::MakeCurrent() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
@@ -163,6 +176,7 @@ GlScene* GlScene::Get() {
   glGenBuffers(1, &made->stream);
   made->quadArray = MakeVertexArray(made->quad);
   made->streamArray = MakeVertexArray(made->stream);
+  MakeIndexedQuad(made.get());
   made->frame.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
   made->window.resize(made->frame.size());
   made->ApplyStates();

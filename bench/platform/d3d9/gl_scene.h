@@ -23,8 +23,11 @@ struct GlScene {
   GLint alphaRefLocation = -1;
   GLuint quadArray = 0;    // vertex array reading `quad`
   GLuint streamArray = 0;  // vertex array reading `stream`
+  GLuint indexedArray = 0;  // vertex array reading `corners` through `indices`
   GLuint quad = 0;
   GLuint stream = 0;
+  GLuint corners = 0;
+  GLuint indices = 0;
   GLuint texture = 0;
   GLuint sampler = 0;
   QuadVertex userQuad[kQuadVertices];

@@ -14,11 +14,14 @@ double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
 
 }  // namespace
 
+// With repetitions the median stands for a benchmark (it comes after the repetitions it sums
+// up); without, its one run.
 void RatioReport::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-    const std::string name = run.benchmark_name();
+    if (run.error_occurred) continue;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    const std::string name = run.run_name.str();
     if (name.rfind(kD3d9Prefix, 0) == 0) d3d9_[name.substr(sizeof kD3d9Prefix - 1)] = Nanoseconds(run);
     if (name.rfind(kGlPrefix, 0) == 0) gl_[name.substr(sizeof kGlPrefix - 1)] = Nanoseconds(run);
   }

@@ -1,5 +1,5 @@
 // Console output plus, at the end, the ratio of each runtime benchmark to its GL twin:
-// BM_D3D9_<work> against BM_GL_<work>.
+// BM_D3D9_<work> against BM_GL_<work>, from the medians when the runs are repeated.
 #pragma once
 
 #include <benchmark/benchmark.h>

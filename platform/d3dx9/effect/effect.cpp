@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "gl_program.h"
 #include "hlsl_compiler.h"
+#include "plain_globals.h"
 #include "state_values.h"
 #include "vertex_semantics.h"
 
@@ -211,7 +213,10 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
     std::memcpy(data, value->values.data(), std::min<size_t>(bytes, value->values.size() * sizeof(float)));
     return S_OK;
   }
-  STDMETHOD(SetBool)(D3DXHANDLE handle, BOOL b) override { return SetFloats(handle, {b ? 1.0f : 0.0f}); }
+  STDMETHOD(SetBool)(D3DXHANDLE handle, BOOL b) override {
+    const float value[] = {b ? 1.0f : 0.0f};
+    return SetFloats(handle, value);
+  }
   STDMETHOD(GetBool)(D3DXHANDLE handle, BOOL* b) override {
     float f = 0;
     HRESULT hr = GetFloat(handle, &f);
@@ -225,7 +230,10 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
     return SetFloats(handle, values);
   }
   STDMETHOD(GetBoolArray)(D3DXHANDLE, BOOL*, UINT) override { return E_NOTIMPL; }
-  STDMETHOD(SetInt)(D3DXHANDLE handle, INT n) override { return SetFloats(handle, {float(n)}); }
+  STDMETHOD(SetInt)(D3DXHANDLE handle, INT n) override {
+    const float value[] = {float(n)};
+    return SetFloats(handle, value);
+  }
   STDMETHOD(GetInt)(D3DXHANDLE handle, INT* n) override {
     float f = 0;
     HRESULT hr = GetFloat(handle, &f);
@@ -238,7 +246,10 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
     return SetFloats(handle, values);
   }
   STDMETHOD(GetIntArray)(D3DXHANDLE, INT*, UINT) override { return E_NOTIMPL; }
-  STDMETHOD(SetFloat)(D3DXHANDLE handle, FLOAT f) override { return SetFloats(handle, {f}); }
+  STDMETHOD(SetFloat)(D3DXHANDLE handle, FLOAT f) override {
+    const float value[] = {f};
+    return SetFloats(handle, value);
+  }
   STDMETHOD(GetFloat)(D3DXHANDLE handle, FLOAT* f) override {
     ParameterValue* value = Numeric(handle);
     if (!value || !f || value->values.empty()) return D3DERR_INVALIDCALL;
@@ -247,7 +258,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   }
   STDMETHOD(SetFloatArray)(D3DXHANDLE handle, const FLOAT* f, UINT count) override {
     if (!f) return D3DERR_INVALIDCALL;
-    return SetFloats(handle, std::vector<float>(f, f + count));
+    return SetFloats(handle, std::span<const float>(f, count));
   }
   STDMETHOD(GetFloatArray)(D3DXHANDLE handle, FLOAT* f, UINT count) override {
     ParameterValue* value = Numeric(handle);
@@ -257,7 +268,8 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   }
   STDMETHOD(SetVector)(D3DXHANDLE handle, const D3DXVECTOR4* v) override {
     if (!v) return D3DERR_INVALIDCALL;
-    return SetFloats(handle, {v->x, v->y, v->z, v->w});
+    const float value[] = {v->x, v->y, v->z, v->w};
+    return SetFloats(handle, value);
   }
   STDMETHOD(GetVector)(D3DXHANDLE handle, D3DXVECTOR4* v) override {
     ParameterValue* value = Numeric(handle);
@@ -270,7 +282,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   STDMETHOD(SetVectorArray)(D3DXHANDLE handle, const D3DXVECTOR4* v, UINT count) override {
     if (!v) return D3DERR_INVALIDCALL;
     const float* f = &v->x;
-    return SetFloats(handle, std::vector<float>(f, f + size_t(count) * 4));
+    return SetFloats(handle, std::span<const float>(f, size_t(count) * 4));
   }
   STDMETHOD(GetVectorArray)(D3DXHANDLE, D3DXVECTOR4*, UINT) override { return E_NOTIMPL; }
   STDMETHOD(SetMatrix)(D3DXHANDLE handle, const D3DXMATRIX* m) override { return SetMatrices(handle, m, 1, false); }
@@ -449,7 +461,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   }
 
   void MapUniforms(PassProgram& pass, std::string& errors) {
-    const std::string prefix = std::string(kGlobalsName) + ".";
+    const std::string prefix = PlainGlobalName("");
     for (const ActiveUniform& uniform : ActiveUniforms(pass.program)) {
       if (IsSamplerType(uniform.type)) {
         MapSampler(pass, uniform, errors);
@@ -559,7 +571,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
     return &values_[size_t(index)];
   }
 
-  HRESULT SetFloats(D3DXHANDLE handle, const std::vector<float>& values) {
+  HRESULT SetFloats(D3DXHANDLE handle, std::span<const float> values) {
     ParameterValue* value = Numeric(handle);
     if (!value || value->values.empty()) return D3DERR_INVALIDCALL;
     std::copy_n(values.begin(), std::min(values.size(), value->values.size()), value->values.begin());

@@ -7,6 +7,8 @@
 #include <regex>
 #include <sstream>
 
+#include "plain_globals.h"
+
 namespace platform::d3dx9 {
 namespace {
 
@@ -65,8 +67,8 @@ GLuint CompileShader(GLenum type, const std::string& source, const char* stage, 
 
 LinkedProgram LinkProgram(const CompiledStage& vertex, const CompiledStage& pixel, const AttributeLocator& locate) {
   LinkedProgram linked;
-  GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex.glsl, "vertex", linked.errors);
-  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, pixel.glsl, "pixel", linked.errors);
+  GLuint vs = CompileShader(GL_VERTEX_SHADER, SplitGlobals(vertex.glsl), "vertex", linked.errors);
+  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, SplitGlobals(pixel.glsl), "pixel", linked.errors);
   GLuint program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);

@@ -1,6 +1,7 @@
 // Links the GLSL of a pass's two stages into a GL program in the current context, binding the
-// vertex attributes by semantic, and reflects the program's active uniforms. Compile and link
-// logs come back with the GLSL source line each message points at.
+// vertex attributes by semantic, and reflects the program's active uniforms. Each stage's
+// parameters become plain uniforms first (plain_globals.h). Compile and link logs come back
+// with the GLSL source line each message points at.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,7 @@ struct LinkedProgram {
 LinkedProgram LinkProgram(const CompiledStage& vertex, const CompiledStage& pixel, const AttributeLocator& locate);
 
 struct ActiveUniform {
-  std::string name;  // "fx_globals.mWVP", "fx_globals.offsets" (arrays without [0]), "DepthSampler"
+  std::string name;  // "fx_globals_mWVP", "fx_globals_offsets" (arrays without [0]), "DepthSampler"
   unsigned type = 0;  // GL_FLOAT_MAT4, GL_SAMPLER_2D, ...
   int size = 1;       // array length
   int location = -1;

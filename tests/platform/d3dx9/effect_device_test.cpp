@@ -5,6 +5,7 @@
 
 #include "d3d9_testing.h"
 #include "device_fixture.h"
+#include "egl_test_context.h"
 
 namespace {
 
@@ -130,6 +131,38 @@ TEST_F(EffectDeviceTest, ParametersSetInsideAPassApplyToTheNextDraw) {
   std::vector<uint32_t> pixels = ReadBack();
   ExpectColourNear(At(pixels, 16, 32), 255, 0, 0, "left: first draw");
   ExpectColourNear(At(pixels, 48, 32), 0, 0, 255, "right: second draw");
+  effect->Release();
+}
+
+// Other GL code in the process may make its own context current between two draws; the
+// device's draws still land in its back buffer, and the other context's framebuffer stays clear.
+TEST_F(EffectDeviceTest, AnEffectDrawAfterAnotherGlContextWasMadeCurrentLandsInTheDevice) {
+  ID3DXEffect* effect = LoadReliefEffect();
+  ASSERT_NE(effect, nullptr);
+  effect->SetTexture("Depth", SolidTexture(0xFFFFFFFF));
+  effect->SetTexture("Color", SolidTexture(0xFFFFFFFF));
+  effect->SetTexture("Normal", SolidTexture(0xFF8080FF));
+  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+  device->BeginScene();
+  effect->Begin(nullptr, 0);
+  effect->Pass(0);
+  D3DXVECTOR4 light(0, 0, 1, 0.75f), red(1, 0, 0, 1), blue(0, 0, 1, 1);
+  effect->SetVector("vLight", &light);
+  D3DXMATRIX left = Placement(-1, 0), right = Placement(0, 1);
+  effect->SetMatrix("mWVP", &left);
+  effect->SetVector("tint", &red);
+  DrawQuad();
+  EglTestContext other(kWidth, kHeight);  // current from here on
+  ASSERT_TRUE(other.ok());
+  effect->SetMatrix("mWVP", &right);
+  effect->SetVector("tint", &blue);
+  DrawQuad();
+  effect->End();
+  device->EndScene();
+  std::vector<uint32_t> pixels = ReadBack();
+  ExpectColourNear(At(pixels, 16, 32), 255, 0, 0, "left: before the other context");
+  ExpectColourNear(At(pixels, 48, 32), 0, 0, 255, "right: after it");
+  EXPECT_EQ(other.Pixel(48, 32), 0u) << "the other context's framebuffer";
   effect->Release();
 }
 

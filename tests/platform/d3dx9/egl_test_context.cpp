@@ -30,6 +30,7 @@ EglTestContext::EglTestContext(int width, int height) : width_(width), height_(h
 
 EglTestContext::~EglTestContext() {
   if (context_ != EGL_NO_CONTEXT) {
+    MakeCurrent();  // other code may have made its own context current since
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colour_);
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -39,7 +40,10 @@ EglTestContext::~EglTestContext() {
   // reports the driver's still-referenced blocks as leaks from an unknown module.
 }
 
+void EglTestContext::MakeCurrent() const { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_); }
+
 uint32_t EglTestContext::Pixel(int x, int y) const {
+  MakeCurrent();
   uint8_t rgba[4] = {};
   glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return uint32_t(rgba[0]) << 24 | uint32_t(rgba[1]) << 16 | uint32_t(rgba[2]) << 8 | rgba[3];

@@ -14,7 +14,8 @@ class EglTestContext {
   EglTestContext& operator=(const EglTestContext&) = delete;
 
   bool ok() const { return ok_; }
-  // RGBA of the pixel at (x, y), y counted from the top row.
+  void MakeCurrent() const;
+  // RGBA of the pixel at (x, y), y counted from the top row; makes the context current.
   uint32_t Pixel(int x, int y) const;
 
  private:

@@ -9,6 +9,7 @@
 
 #include "effect/effect_scanner.h"
 #include "effect/gl_program.h"
+#include "effect/plain_globals.h"
 #include "egl_test_context.h"
 
 namespace platform::d3dx9 {
@@ -83,10 +84,10 @@ TEST_F(HlslCompilerTest, LinkedProgramExposesTheParametersAsUniforms) {
   LinkedProgram linked = LinkProgram(pass.vertex, pass.pixel, TestAttributeLocation);
   ASSERT_NE(linked.program, 0u) << linked.errors;
   std::vector<ActiveUniform> uniforms = ActiveUniforms(linked.program);
-  const ActiveUniform* matrix = FindUniform(uniforms, "fx_globals.mWVP");
+  const ActiveUniform* matrix = FindUniform(uniforms, PlainGlobalName("mWVP"));
   ASSERT_NE(matrix, nullptr);
   EXPECT_EQ(matrix->type, unsigned(GL_FLOAT_MAT4));
-  const ActiveUniform* extra = FindUniform(uniforms, "fx_globals.extra");
+  const ActiveUniform* extra = FindUniform(uniforms, PlainGlobalName("extra"));
   ASSERT_NE(extra, nullptr);
   EXPECT_EQ(extra->size, 2);
   EXPECT_EQ(glGetAttribLocation(linked.program, "fx_attr_POSITION0"), 3);
@@ -105,9 +106,9 @@ TEST_F(HlslCompilerTest, MulOfVectorAndMatrixComputesWhatD3DXComputes) {
   const float translation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, 0.5f, 0, 1};
   const float tint[4] = {1, 0, 0, 1};
   const float extra[8] = {0, 1, 0, 0, 0, 0, 1, 0};
-  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, "fx_globals.mWVP"), translation, 1));
-  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, "fx_globals.tint"), tint, 1));
-  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, "fx_globals.extra"), extra, 2));
+  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, PlainGlobalName("mWVP")), translation, 1));
+  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, PlainGlobalName("tint")), tint, 1));
+  ASSERT_TRUE(UploadUniform(*FindUniform(uniforms, PlainGlobalName("extra")), extra, 2));
   const float vertices[] = {-0.25f, -0.25f, 0.5f, 1, 0, 0, 0.25f, -0.25f, 0.5f, 1, 0, 0,
                             -0.25f, 0.25f, 0.5f, 1, 0, 0, 0.25f, 0.25f, 0.5f, 1, 0, 0};
   GLuint vao = 0, vbo = 0;
