@@ -7,6 +7,7 @@
 
 #include "effect.h"
 #include "effect_scanner.h"
+#include "error_line.h"
 #include "file_bytes.h"
 
 namespace {
@@ -21,7 +22,7 @@ HRESULT CreateFromSource(IDirect3DDevice9* device, std::string_view source, cons
   std::string errors;
   HRESULT hr = D3DXERR_INVALIDDATA;
   if (scanned.error.empty()) hr = platform::d3dx9::CreateEffect(device, std::move(scanned.description), effect, errors);
-  else errors = std::string(fileName) + "(" + std::to_string(scanned.errorLine) + "): error: " + scanned.error + "\n";
+  else errors = platform::d3dx9::ErrorLine(fileName, scanned.errorLine, scanned.error);
   if (!errors.empty()) OutputDebugStringA(errors.c_str());
   return hr;
 }

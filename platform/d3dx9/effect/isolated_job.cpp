@@ -16,6 +16,8 @@
 #include <cstring>
 #include <new>
 
+#include "length_prefixed.h"
+
 namespace platform::d3dx9 {
 namespace {
 
@@ -80,9 +82,9 @@ void* RunJobThread(void* argument) {
   CatchStackFaults();
   try {
     (*child.job)([&child](std::string_view record) {
-      auto size = uint32_t(record.size());
-      WriteAll(child.fd, &size, sizeof size);
-      WriteAll(child.fd, record.data(), record.size());
+      std::string frame;
+      AppendField(frame, record);
+      WriteAll(child.fd, frame.data(), frame.size());
     });
     child.exitCode = 0;
   } catch (const std::bad_alloc&) {
@@ -136,16 +138,11 @@ void LimitAddressSpace(size_t extraBytes) {
 
 // --- the caller ---
 
-std::vector<std::string> SplitRecords(const std::string& bytes) {
+// The last record may be cut off where the child stopped.
+std::vector<std::string> SplitRecords(std::string_view bytes) {
   std::vector<std::string> records;
-  size_t at = 0;
-  while (bytes.size() - at >= sizeof(uint32_t)) {
-    uint32_t size = 0;
-    std::memcpy(&size, bytes.data() + at, sizeof size);
-    if (bytes.size() - at - sizeof size < size) break;  // cut off when the child stopped
-    records.push_back(bytes.substr(at + sizeof size, size));
-    at += sizeof size + size;
-  }
+  std::string_view record;
+  while (TakeField(bytes, record)) records.emplace_back(record);
   return records;
 }
 
