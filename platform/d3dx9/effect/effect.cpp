@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "effect_stages.h"
@@ -70,7 +71,6 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
  public:
   Effect(IDirect3DDevice9* device, EffectDescription description)
       : device_(device), description_(std::move(description)), values_(description_.parameters.size()) {
-    device_->AddRef();
     for (size_t i = 0; i < values_.size(); ++i) {
       const Parameter& parameter = description_.parameters[i];
       if (parameter.kind != ParameterKind::Numeric) continue;
@@ -79,6 +79,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
                   values_[i].values.begin());
     }
     if (!description_.techniques.empty()) technique_ = 0;
+    device_->AddRef();  // last: a constructor that throws (out of memory) holds no reference
   }
 
   ~Effect() {
@@ -618,7 +619,11 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
 HRESULT CreateEffect(IDirect3DDevice9* device, EffectDescription description, ID3DXEffect** result,
                      std::string& errors) {
   auto* effect = new Effect(device, std::move(description));
-  HRESULT hr = effect->Build(errors);
+  HRESULT hr = E_OUTOFMEMORY;
+  try {
+    hr = effect->Build(errors);
+  } catch (const std::bad_alloc&) {
+  }
   if (FAILED(hr)) {
     effect->Release();
     return hr;

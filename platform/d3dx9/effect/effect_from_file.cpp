@@ -1,7 +1,10 @@
 // D3DXCreateEffectFromFileA and D3DXCreateEffect: scan, compile and link; errors go to the
-// debugger output as "file(line): error: message".
+// debugger output as "file(line): error: message". Running out of memory anywhere on the way is
+// E_OUTOFMEMORY.
 #include <d3dx9effect.h>
 #include <windows.h>
+
+#include <new>
 
 #include <d3d9/program_bridge.h>
 
@@ -12,12 +15,7 @@
 
 namespace {
 
-HRESULT CreateFromSource(IDirect3DDevice9* device, std::string_view source, const char* fileName,
-                         ID3DXEffect** effect, ID3DXBuffer** errorsOut) {
-  if (errorsOut) *errorsOut = nullptr;
-  if (!device || !effect) return D3DERR_INVALIDCALL;
-  *effect = nullptr;
-  if (!platform::d3d9::MakeDeviceCurrent(device)) return D3DERR_INVALIDCALL;
+HRESULT ScanAndCreate(IDirect3DDevice9* device, std::string_view source, const char* fileName, ID3DXEffect** effect) {
   platform::d3dx9::ScanResult scanned = platform::d3dx9::ScanEffect(source, fileName);
   std::string errors;
   HRESULT hr = D3DXERR_INVALIDDATA;
@@ -25,6 +23,19 @@ HRESULT CreateFromSource(IDirect3DDevice9* device, std::string_view source, cons
   else errors = platform::d3dx9::ErrorLine(fileName, scanned.errorLine, scanned.error);
   if (!errors.empty()) OutputDebugStringA(errors.c_str());
   return hr;
+}
+
+HRESULT CreateFromSource(IDirect3DDevice9* device, std::string_view source, const char* fileName,
+                         ID3DXEffect** effect, ID3DXBuffer** errorsOut) {
+  if (errorsOut) *errorsOut = nullptr;
+  if (!device || !effect) return D3DERR_INVALIDCALL;
+  *effect = nullptr;
+  if (!platform::d3d9::MakeDeviceCurrent(device)) return D3DERR_INVALIDCALL;
+  try {
+    return ScanAndCreate(device, source, fileName, effect);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
 }
 
 }  // namespace
@@ -37,7 +48,11 @@ HRESULT WINAPI D3DXCreateEffectFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcF
   if (ppEffect) *ppEffect = nullptr;
   if (!pDevice || !pSrcFile || !ppEffect) return D3DERR_INVALIDCALL;
   std::vector<uint8_t> bytes;
-  HRESULT hr = platform::d3dx9::ReadFileBytes(pSrcFile, bytes);
+  HRESULT hr = E_OUTOFMEMORY;
+  try {
+    hr = platform::d3dx9::ReadFileBytes(pSrcFile, bytes);
+  } catch (const std::bad_alloc&) {
+  }
   if (FAILED(hr)) return hr;
   return CreateFromSource(pDevice, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                           pSrcFile, ppEffect, ppCompilationErrors);
