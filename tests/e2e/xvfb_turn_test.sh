@@ -25,9 +25,16 @@ strip=$(( height - 450 ))  # the menu strip above the client area
 [ "$strip" -ge 0 ] || fail "the window is $height rows high, less than the client area"
 
 capture() { import -display "$display" -window "$id" "$1" 2>/dev/null || fail "cannot capture the window"; }
-# Wait for frames with statistics text, then capture before and after holding Left.
-sleep 2
-capture "$work/before.png"
+# Wait (up to 60 s) until the window shows the scene with its statistics text, then capture before
+# and after holding Left.
+shows_scene=
+for _ in $(seq 120); do
+  capture "$work/before.png"
+  "$checker" scene "$work/before.png" "$strip" >/dev/null && shows_scene=yes && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.5
+done
+[ -n "$shows_scene" ] || fail "the window never showed the scene"
 xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
 xdotool keydown --window "$id" Left
 sleep 1
