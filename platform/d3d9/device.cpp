@@ -60,7 +60,7 @@ Device::Device(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWin
       focusWindow_(focusWindow),
       behaviorFlags_(flags),
       context_(std::move(context)),
-      presentReader_(std::make_unique<PresentReader>()) {
+      presentReader_(std::make_unique<PresentReader>(*context_)) {
   direct3d_->AddRef();
   LiveObjects<Device>::Add(this);
   context_->MakeCurrent();
@@ -250,9 +250,8 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
   if (width > 0 && height > 0) {
     MakeCurrent();
     glCache_.SetScissorTest(false);  // a scissor left by Clear would clip the resolve and the stretch
-    const std::vector<uint32_t>& frame = presentReader_->Read(*backBuffer_, width, height);
+    presentReader_->Present(*backBuffer_, window, width, height);
     BackBufferTouched();
-    display::PresentFrame(window, frame.data(), width, height, width * 4);
   }
   display::DisplayMode mode;
   const int refresh = display::CurrentDisplayMode(static_cast<int>(adapter_), &mode) ? mode.refreshRate : 0;
