@@ -1,7 +1,7 @@
 /* Preloaded into a benchmarked program (LD_PRELOAD), the same for the demo and its twin: writes
  * to $BENCH_PROBE_FILE the seconds from $BENCH_EXEC_NS (the script's clock just before exec) to
  * the end of the first glReadPixels, the first frame read back, and at exit the CPU seconds
- * of the main thread. */
+ * of the main thread and the peak resident memory of the process in kilobytes. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -32,9 +32,11 @@ __attribute__((destructor)) static void Report(void) {
   const char* path = getenv("BENCH_PROBE_FILE");
   FILE* file = path ? fopen(path, "w") : NULL;
   if (!file) return;
-  struct rusage usage;
-  getrusage(RUSAGE_THREAD, &usage);
-  fprintf(file, "first_read_back %.6f\nmain_thread_cpu %.6f\n", firstReadBack,
-          usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6);
+  struct rusage thread, process;
+  getrusage(RUSAGE_THREAD, &thread);
+  getrusage(RUSAGE_SELF, &process);
+  fprintf(file, "first_read_back %.6f\nmain_thread_cpu %.6f\npeak_kb %ld\n", firstReadBack,
+          thread.ru_utime.tv_sec + thread.ru_utime.tv_usec / 1e6 + thread.ru_stime.tv_sec + thread.ru_stime.tv_usec / 1e6,
+          process.ru_maxrss);
   fclose(file);
 }
