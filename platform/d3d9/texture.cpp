@@ -32,13 +32,15 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
                         const ColorFormatInfo& format, D3DPOOL pool, Texture** result) {
   Texture* texture = new Texture(device, usage, format, pool);
   const UINT count = levels == 0 ? FullLevelCount(width, height) : levels;
+  const bool onGl = pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH;
   for (UINT i = 0; i < count; ++i) {
     const UINT w = std::max(width >> i, 1u), h = std::max(height >> i, 1u);
     const UINT pitch = w * format.bytesPerPixel;
-    texture->levels_.push_back({w, h, pitch, std::vector<BYTE>(static_cast<size_t>(pitch) * h), false, false});
+    // Levels in GL get their system-memory copy when first locked.
+    texture->levels_.push_back({w, h, pitch, std::vector<BYTE>(onGl ? 0 : static_cast<size_t>(pitch) * h)});
   }
   HRESULT hr = D3D_OK;
-  if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH) {
+  if (onGl) {
     device->MakeCurrent();
     DiscardGlErrors();
     glGenTextures(1, &texture->glTexture_);
@@ -48,7 +50,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
     for (UINT i = 0; i < count && hr == D3D_OK; ++i) {
       const Level& level = texture->levels_[i];
       glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.internalFormat, static_cast<GLsizei>(level.width),
-                   static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, level.bits.data());
+                   static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, nullptr);
       hr = GlAllocationResult();
     }
   }
@@ -58,6 +60,29 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
   }
   *result = texture;
   return D3D_OK;
+}
+
+bool Texture::FillLater(std::future<LevelTexels>& texels) {
+  if (!glTexture_ || pendingFill_.valid()) return false;
+  for (const Level& level : levels_)
+    if (level.locked || level.onGl) return false;
+  pendingFill_ = std::move(texels);
+  return true;
+}
+
+void Texture::FinishFill() const {
+  if (!pendingFill_.valid()) return;
+  const LevelTexels texels = pendingFill_.get();
+  for (UINT level = 0; level < levels_.size() && level < texels.size(); ++level) {
+    if (texels[level].size() < static_cast<size_t>(levels_[level].pitch) * levels_[level].height) continue;
+    Upload(level, texels[level].data());
+    levels_[level].onGl = true;
+  }
+}
+
+bool FillTextureLater(IDirect3DTexture9* texture, std::future<LevelTexels>& texels) {
+  Texture* ours = texture ? Texture::FromInterface(texture) : nullptr;
+  return ours && ours->FillLater(texels);
 }
 
 Texture* Texture::FromInterface(const IDirect3DBaseTexture9* texture) {
@@ -102,6 +127,11 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
     left = rect->left;
     top = rect->top;
   }
+  FinishFill();
+  if (l.bits.empty()) {
+    l.bits.resize(static_cast<size_t>(l.pitch) * l.height);
+    if (l.onGl && !(flags & D3DLOCK_DISCARD)) ReadBack(level);
+  }
   l.locked = true;
   l.readOnly = (flags & D3DLOCK_READONLY) != 0;
   locked->Pitch = static_cast<INT>(l.pitch);
@@ -111,18 +141,33 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
 
 HRESULT Texture::UnlockRect(UINT level) {
   if (level >= levels_.size() || !levels_[level].locked) return D3DERR_INVALIDCALL;
-  levels_[level].locked = false;
-  if (!glTexture_ || levels_[level].readOnly) return D3D_OK;
-  return Upload(level);
+  Level& l = levels_[level];
+  l.locked = false;
+  if (!glTexture_) return D3D_OK;
+  HRESULT hr = D3D_OK;
+  if (!l.readOnly) {
+    hr = Upload(level, l.bits.data());
+    l.onGl = true;
+  }
+  if (!(usage_ & D3DUSAGE_DYNAMIC)) std::vector<BYTE>().swap(l.bits);  // GL holds it now
+  return hr;
 }
 
-HRESULT Texture::Upload(UINT level) {
+HRESULT Texture::Upload(UINT level, const void* texels) const {
   const Level& l = levels_[level];
   Device* device = OwnerDevice();
   device->BindForUpload(glTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows are packed: a 16-bit level of odd width has rows of 2n + 2 bytes
   glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
-                  static_cast<GLsizei>(l.height), format_.uploadFormat, format_.uploadType, l.bits.data());
+                  static_cast<GLsizei>(l.height), format_.uploadFormat, format_.uploadType, texels);
   return GlErrorResult();
+}
+
+void Texture::ReadBack(UINT level) {
+  OwnerDevice()->BindForUpload(glTexture_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), format_.uploadFormat, format_.uploadType,
+                levels_[level].bits.data());
 }
 
 }  // namespace platform::d3d9

@@ -1,15 +1,19 @@
-// A 2-D texture: a system-memory copy of every level (what LockRect hands out and what survives
-// a reset) and, outside the SYSTEMMEM and SCRATCH pools, a GL texture that unlocking updates.
+// A 2-D texture. In the SYSTEMMEM and SCRATCH pools its levels live in system memory. In the
+// others the GL texture holds them: a lock hands out a system-memory copy (read back from GL if
+// the level has contents there), unlocking uploads it, and only DYNAMIC textures keep the copy
+// afterwards. D3DX may fill the levels later (texture_fill.h); every use waits for that.
 #pragma once
 
 #include <d3d9.h>
 
+#include <future>
 #include <vector>
 
 #include "device_object.h"
 #include "resource_methods.h"
 #include "formats.h"
 #include "gl.h"
+#include "texture_fill.h"
 
 namespace platform::d3d9 {
 
@@ -20,7 +24,13 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
                         const ColorFormatInfo& format, D3DPOOL pool, Texture** result);
   static Texture* FromInterface(const IDirect3DBaseTexture9* texture);
 
-  GLuint GlTexture() const { return glTexture_; }
+  // The GL texture, its levels filled (a pending fill is uploaded first).
+  GLuint GlTexture() const {
+    FinishFill();
+    return glTexture_;
+  }
+  // See texture_fill.h.
+  bool FillLater(std::future<LevelTexels>& texels);
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
 
@@ -41,19 +51,23 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
  private:
   struct Level {
     UINT width, height, pitch;
-    std::vector<BYTE> bits;
+    std::vector<BYTE> bits;  // the system-memory copy, while there is one
     bool locked = false;
     bool readOnly = false;
+    bool onGl = false;  // the GL level has contents
   };
   Texture(Device* device, DWORD usage, const ColorFormatInfo& format, D3DPOOL pool);
   ~Texture() override;
-  HRESULT Upload(UINT level);
+  HRESULT Upload(UINT level, const void* texels) const;
+  void ReadBack(UINT level);
+  void FinishFill() const;
 
   DWORD usage_;
   ColorFormatInfo format_;
   D3DPOOL pool_;
-  std::vector<Level> levels_;
+  mutable std::vector<Level> levels_;
   GLuint glTexture_ = 0;
+  mutable std::future<LevelTexels> pendingFill_;
 };
 
 // Full chain length for a size: 1 + floor(log2(max(width, height))).

@@ -1,9 +1,17 @@
-// D3DXCreateTextureFromFileExA and the calls built on it: the file is read and turned into
-// texture levels in memory (file_bytes, image/), then copied level by level into a new texture.
+// D3DXCreateTextureFromFileExA and the calls built on it: the file is read and decoded, and
+// what can fail is decided, before the call returns; the levels (scaling, mip filtering, format
+// conversion: image/) are then computed on a thread of their own while the caller goes on (a
+// program loading many textures one after the other gets them filtered in parallel) and reach
+// the texture when it is first used (d3d9/texture_fill.h), uploaded once.
 #include <d3dx9tex.h>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <system_error>
+
+#include "d3d9/texture_fill.h"
 
 #include "file_bytes.h"
 #include "image/image_decoder.h"
@@ -13,18 +21,41 @@ namespace {
 
 using namespace platform::d3dx9;
 
-HRESULT CopyLevels(IDirect3DTexture9* texture, const TextureImage& image) {
-  for (UINT level = 0; level < image.levels.size(); ++level) {
-    const TextureLevel& source = image.levels[level];
+HRESULT CopyLevels(IDirect3DTexture9* texture, const platform::d3d9::LevelTexels& levels) {
+  for (UINT level = 0; level < levels.size(); ++level) {
     D3DLOCKED_RECT locked;
-    HRESULT hr = texture->LockRect(level, &locked, nullptr, 0);
+    D3DSURFACE_DESC desc;
+    HRESULT hr = texture->GetLevelDesc(level, &desc);
+    if (SUCCEEDED(hr)) hr = texture->LockRect(level, &locked, nullptr, 0);
     if (FAILED(hr)) return hr;
-    size_t rowBytes = source.height ? source.texels.size() / source.height : 0;
-    for (UINT y = 0; y < source.height; ++y)
-      std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch, &source.texels[y * rowBytes], rowBytes);
+    const size_t rowBytes = desc.Height ? levels[level].size() / desc.Height : 0;
+    for (UINT y = 0; y < desc.Height; ++y)
+      std::memcpy(static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch, &levels[level][y * rowBytes], rowBytes);
     texture->UnlockRect(level);
   }
   return S_OK;
+}
+
+platform::d3d9::LevelTexels BuildLevels(const DecodedImage& decoded, const TextureRequest& request) {
+  TextureImage image;
+  platform::d3d9::LevelTexels levels;
+  if (FAILED(BuildTextureImage(decoded, request, image))) return levels;  // shaped before: cannot fail
+  for (TextureLevel& level : image.levels) levels.push_back(std::move(level.texels));
+  return levels;
+}
+
+// The levels to the texture: computed on their own thread when the texture can wait for them,
+// here and now otherwise (no GL texture, or no thread to be had).
+HRESULT FillLevels(IDirect3DTexture9* texture, DecodedImage decoded, const TextureRequest& request) {
+  const auto image = std::make_shared<const DecodedImage>(std::move(decoded));
+  try {
+    std::future<platform::d3d9::LevelTexels> levels =
+        std::async(std::launch::async, [image, request] { return BuildLevels(*image, request); });
+    if (platform::d3d9::FillTextureLater(texture, levels)) return S_OK;
+    return CopyLevels(texture, levels.get());
+  } catch (const std::system_error&) {
+    return CopyLevels(texture, BuildLevels(*image, request));
+  }
 }
 
 HRESULT DecodeFile(IDirect3DDevice9* device, LPCSTR file, DecodedImage& decoded, UINT& maxDimension) {
@@ -60,19 +91,19 @@ HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pS
   request.filter = Filter;
   request.mipFilter = MipFilter;
   request.colorKey = ColorKey;
-  TextureImage image;
-  hr = BuildTextureImage(decoded, request, image);
+  TextureShape shape;
+  hr = ShapeTextureImage(decoded.info, request, shape);
   if (FAILED(hr)) return hr;
   IDirect3DTexture9* texture = nullptr;
-  hr = pDevice->CreateTexture(image.levels[0].width, image.levels[0].height, UINT(image.levels.size()), Usage,
-                              image.format, Pool, &texture, nullptr);
+  hr = pDevice->CreateTexture(shape.width, shape.height, shape.levels, Usage, shape.format, Pool, &texture, nullptr);
   if (FAILED(hr)) return hr;
-  hr = CopyLevels(texture, image);
+  const D3DXIMAGE_INFO info = decoded.info;
+  hr = FillLevels(texture, std::move(decoded), request);
   if (FAILED(hr)) {
     texture->Release();
     return hr;
   }
-  if (pSrcInfo) *pSrcInfo = decoded.info;
+  if (pSrcInfo) *pSrcInfo = info;
   *ppTexture = texture;
   return S_OK;
 }
