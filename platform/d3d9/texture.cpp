@@ -70,7 +70,7 @@ bool Texture::FillLater(std::future<LevelTexels>& texels) {
   return true;
 }
 
-void Texture::FinishFill() const {
+void Texture::FinishFill() {
   if (!pendingFill_.valid()) return;
   const LevelTexels texels = pendingFill_.get();
   for (UINT level = 0; level < levels_.size() && level < texels.size(); ++level) {

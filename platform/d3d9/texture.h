@@ -1,7 +1,7 @@
 // A 2-D texture. In the SYSTEMMEM and SCRATCH pools its levels live in system memory. In the
 // others the GL texture holds them: a lock hands out a system-memory copy (read back from GL if
 // the level has contents there), unlocking uploads it, and only DYNAMIC textures keep the copy
-// afterwards. D3DX may fill the levels later (texture_fill.h); every use waits for that.
+// afterwards. D3DX may fill the levels later (texture_fill.h); a lock or SetTexture waits for that.
 #pragma once
 
 #include <d3d9.h>
@@ -24,13 +24,12 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
                         const ColorFormatInfo& format, D3DPOOL pool, Texture** result);
   static Texture* FromInterface(const IDirect3DBaseTexture9* texture);
 
-  // The GL texture, its levels filled (a pending fill is uploaded first).
-  GLuint GlTexture() const {
-    FinishFill();
-    return glTexture_;
-  }
+  GLuint GlTexture() const { return glTexture_; }
   // See texture_fill.h.
   bool FillLater(std::future<LevelTexels>& texels);
+  // Waits for a pending fill and uploads it; SetTexture calls it, so a draw finds the levels
+  // there without an upload in the middle of binding its units.
+  void FinishFill();
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
 
@@ -60,14 +59,13 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   ~Texture() override;
   HRESULT Upload(UINT level, const void* texels) const;
   void ReadBack(UINT level);
-  void FinishFill() const;
 
   DWORD usage_;
   ColorFormatInfo format_;
   D3DPOOL pool_;
-  mutable std::vector<Level> levels_;
+  std::vector<Level> levels_;
   GLuint glTexture_ = 0;
-  mutable std::future<LevelTexels> pendingFill_;
+  std::future<LevelTexels> pendingFill_;
 };
 
 // Full chain length for a size: 1 + floor(log2(max(width, height))).

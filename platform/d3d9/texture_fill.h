@@ -1,7 +1,7 @@
 // Internal: how D3DX hands a texture of this runtime the texels of its levels while they are
 // still being computed off the main thread (mip filtering, format conversion). The system
-// never includes this. Until they arrive, every use of the texture that needs its contents (a
-// lock, a draw, its release) waits for them; then they are uploaded to GL once, as they are.
+// never includes this. Every use of the texture that needs its contents (a lock, SetTexture)
+// waits for them and uploads them to GL, once, as they are; a release waits for the thread.
 #pragma once
 
 #include <d3d9.h>

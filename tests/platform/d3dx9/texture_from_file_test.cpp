@@ -136,6 +136,45 @@ TEST_F(TextureFromFileTest, ALoadedTextureDrawsItsTexelsWithoutEverBeingLocked) 
     }
 }
 
+TEST_F(TextureFromFileTest, TwoLoadedTexturesBoundTogetherEachStayOnTheirOwnStage) {
+  WriteBytes(TempPath("distinct.bmp"), DistinctBmp());
+  WriteBytes(TempPath("plain.bmp"), MakeBmp(16, 8, 24, false, [](int, int) { return Rgba{10, 200, 30, 255}; }));
+  const platform::d3dx9::TextureLevel top = ExpectedLevels(TempPath("distinct.bmp")).levels[0];
+  IDirect3DTexture9* distinct = nullptr;
+  IDirect3DTexture9* plain = nullptr;
+  ASSERT_EQ(LoadAsTheSceneDoes(device, TempPath("distinct.bmp"), &distinct), S_OK);
+  ASSERT_EQ(LoadAsTheSceneDoes(device, TempPath("plain.bmp"), &plain), S_OK);
+  struct Vertex {
+    float x, y, z, rhw, u, v;
+  };
+  const float w = float(top.width), h = float(top.height);
+  const Vertex quad[4] = {{-0.5f, -0.5f, 0, 1, 0, 0}, {w - 0.5f, -0.5f, 0, 1, 1, 0}, {w - 0.5f, h - 0.5f, 0, 1, 1, 1},
+                          {-0.5f, h - 0.5f, 0, 1, 0, 1}};
+  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+  device->BeginScene();
+  // Stage 0 shows its texture; stage 1 has one bound but passes stage 0's colour on.
+  device->SetTexture(0, distinct);
+  device->SetTexture(1, plain);
+  device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+  device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
+  device->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
+  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, quad, sizeof(Vertex)), D3D_OK);
+  device->EndScene();
+  device->SetTexture(0, nullptr);
+  device->SetTexture(1, nullptr);
+  device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+  distinct->Release();
+  plain->Release();
+  const std::vector<uint32_t> pixels = ReadBack();
+  for (UINT y = 0; y < top.height; ++y)
+    for (UINT x = 0; x < top.width; ++x) {
+      uint32_t texel = 0;
+      std::memcpy(&texel, &top.texels[(y * top.width + x) * 4], 4);
+      EXPECT_EQ(At(pixels, x, y), texel & 0xFFFFFF) << x << "," << y;
+    }
+}
+
 TEST_F(TextureFromFileTest, TexturesReleasedBeforeTheirLevelsArriveGoCleanly) {
   WriteBytes(TempPath("distinct.bmp"), DistinctBmp());
   for (int i = 0; i < 8; ++i) {
