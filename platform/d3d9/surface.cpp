@@ -12,7 +12,7 @@ Surface::Surface(Device* device, bool isBackBuffer, const D3DSURFACE_DESC& desc,
       desc_(desc),
       bytesPerPixel_(bytesPerPixel),
       pitch_(desc.Width * bytesPerPixel),
-      bits_(static_cast<size_t>(pitch_) * desc.Height) {
+      bits_(isBackBuffer ? 0 : static_cast<size_t>(pitch_) * desc.Height) {  // a back buffer's when first locked
   LiveObjects<Surface>::Add(this);
 }
 
@@ -79,6 +79,7 @@ HRESULT Surface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
   if (isBackBuffer_) {
     Device* device = OwnerDevice();
     device->MakeCurrent();
+    bits_.resize(static_cast<size_t>(pitch_) * desc_.Height);
     device->CurrentBackBuffer()->Read(bits_.data(), pitch_);
     device->BackBufferTouched();
   }

@@ -1,12 +1,27 @@
 #include "texture.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "device.h"
 #include "gl_errors.h"
 #include "live_objects.h"
 
 namespace platform::d3d9 {
+namespace {
+
+// The textures whose fill is still pending.
+std::vector<Texture*>& PendingFills() {
+  static std::vector<Texture*> textures;
+  return textures;
+}
+
+void ForgetPendingFill(Texture* texture) {
+  auto& pending = PendingFills();
+  pending.erase(std::remove(pending.begin(), pending.end(), texture), pending.end());
+}
+
+}  // namespace
 
 UINT FullLevelCount(UINT width, UINT height) {
   UINT levels = 1;
@@ -21,6 +36,7 @@ Texture::Texture(Device* device, DWORD usage, const ColorFormatInfo& format, D3D
 
 Texture::~Texture() {
   LiveObjects<Texture>::Remove(this);
+  ForgetPendingFill(this);
   if (glTexture_) {
     OwnerDevice()->MakeCurrent();
     OwnerDevice()->ForgetTexture(glTexture_);
@@ -67,11 +83,17 @@ bool Texture::FillLater(std::future<LevelTexels>& texels) {
   for (const Level& level : levels_)
     if (level.locked || level.onGl) return false;
   pendingFill_ = std::move(texels);
+  PendingFills().push_back(this);
   return true;
+}
+
+bool Texture::FillArrived() const {
+  return pendingFill_.valid() && pendingFill_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Texture::FinishFill() {
   if (!pendingFill_.valid()) return;
+  ForgetPendingFill(this);
   const LevelTexels texels = pendingFill_.get();
   for (UINT level = 0; level < levels_.size() && level < texels.size(); ++level) {
     if (texels[level].size() < static_cast<size_t>(levels_[level].pitch) * levels_[level].height) continue;
@@ -83,6 +105,12 @@ void Texture::FinishFill() {
 bool FillTextureLater(IDirect3DTexture9* texture, std::future<LevelTexels>& texels) {
   Texture* ours = texture ? Texture::FromInterface(texture) : nullptr;
   return ours && ours->FillLater(texels);
+}
+
+void UploadArrivedFills() {
+  const std::vector<Texture*> pending = PendingFills();
+  for (Texture* texture : pending)
+    if (texture->FillArrived()) texture->FinishFill();
 }
 
 Texture* Texture::FromInterface(const IDirect3DBaseTexture9* texture) {

@@ -30,6 +30,7 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   // Waits for a pending fill and uploads it; SetTexture calls it, so a draw finds the levels
   // there without an upload in the middle of binding its units.
   void FinishFill();
+  bool FillArrived() const;
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
 

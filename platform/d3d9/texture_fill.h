@@ -19,4 +19,7 @@ using LevelTexels = std::vector<std::vector<uint8_t>>;
 // (SYSTEMMEM, SCRATCH), or was already locked; the caller then fills it through LockRect.
 bool FillTextureLater(IDirect3DTexture9* texture, std::future<LevelTexels>& texels);
 
+// Uploads the fills whose texels have arrived, so they are not all held until the first draw.
+void UploadArrivedFills();
+
 }  // namespace platform::d3d9

@@ -80,6 +80,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pS
                                             LPDIRECT3DTEXTURE9* ppTexture) {
   if (!pDevice || !pSrcFile || !ppTexture) return D3DERR_INVALIDCALL;
   *ppTexture = nullptr;
+  platform::d3d9::UploadArrivedFills();
   DecodedImage decoded;
   TextureRequest request;
   HRESULT hr = DecodeFile(pDevice, pSrcFile, decoded, request.maxDimension);
