@@ -7,6 +7,7 @@ namespace platform::d3d9 {
 PresentReader::~PresentReader() {
   for (InFlight& frame : frames_) {
     if (frame.window) display::FinishFrame(frame.window);
+    if (frame.copied) glDeleteSync(frame.copied);  // a frame whose window went first
     glDeleteFramebuffers(1, &frame.framebuffer);
     glDeleteRenderbuffers(1, &frame.colorBuffer);
   }
@@ -53,6 +54,7 @@ void PresentReader::Present(BackBuffer& source, HWND window, int width, int heig
   if (frame.window) display::FinishFrame(frame.window);  // its target is wanted again
   PrepareTarget(frame, width, height);
   CopyWithoutAlpha(source, frame);
+  frame.copied = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();  // the rasteriser starts on this frame now, not when someone waits for it
   frame.window = window;
   // The window's previous frame, if still in flight, is read now, while this one renders.
@@ -64,6 +66,11 @@ void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& cli
   const EGLDisplay previousDisplay = eglGetCurrentDisplay();
   const EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW), previousRead = eglGetCurrentSurface(EGL_READ);
   context_.MakeCurrent();
+  // Waiting for this frame's fence alone leaves the rasteriser on the next one: a read of a
+  // target still being drawn would make the driver finish everything queued.
+  glClientWaitSync(frame.copied, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(frame.copied);
+  frame.copied = nullptr;
   GLint readFramebuffer = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);

@@ -32,7 +32,8 @@ class PresentReader {
     GLuint framebuffer = 0;
     GLuint colorBuffer = 0;
     int width = 0, height = 0;
-    HWND window = nullptr;  // while the window has still to take the frame
+    GLsync copied = nullptr;  // signalled when the rasteriser has drawn the frame and its copy
+    HWND window = nullptr;    // while the window has still to take the frame
   };
   static constexpr int kFramesInFlight = 2;
 

@@ -23,6 +23,7 @@ void FrameReader::Present() {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[slot]);
   glBlitFramebuffer(0, 0, frame_.width, frame_.height, 0, 0, frame_.width, frame_.height, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
+  copied_[slot] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   inFlight_[slot] = true;
   if (inFlight_[next_]) Read(next_);
@@ -36,6 +37,8 @@ void FrameReader::Finish() {
 
 void FrameReader::Read(int slot) {
   inFlight_[slot] = false;
+  glClientWaitSync(copied_[slot], 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(copied_[slot]);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[slot]);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, frame_.width, frame_.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels_.data());

@@ -27,6 +27,7 @@ class FrameReader {
   std::string firstFramePng_;
   GLuint framebuffers_[2] = {}, colors_[2] = {};
   bool inFlight_[2] = {};
+  GLsync copied_[2] = {};
   int next_ = 0;
   std::vector<uint32_t> pixels_;
 };
