@@ -1,8 +1,23 @@
 #include "present_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::d3d9 {
+namespace {
+
+// GL reads the frame's alpha into each pixel's top byte; the window holds 0x00RRGGBB. Clearing
+// it here, over rows still in the cache, costs the main thread about a tenth of a millisecond
+// at 750 x 450 while the rasteriser goes on; clearing it on the rasteriser (a colour-masked
+// clear of the copy) cost llvmpipe about 5 ms a frame at 4 and 15 threads.
+void ClearAlpha(const display::PixelSurface& client, int columns, int rows) {
+  for (int y = 0; y < rows; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(client.pixels) + static_cast<ptrdiff_t>(y) * client.pitch);
+    for (int x = 0; x < columns; ++x) row[x] &= 0x00FFFFFFu;
+  }
+}
+
+}  // namespace
 
 PresentReader::~PresentReader() {
   for (InFlight& frame : frames_) {
@@ -28,24 +43,14 @@ void PresentReader::PrepareTarget(InFlight& frame, int width, int height) {
   frame.height = height;
 }
 
-// The resolved back buffer, stretched when the sizes differ, into the frame's target, whose
-// alpha is then cleared: reading it back gives the window's 0x00RRGGBB as it is.
-void PresentReader::CopyWithoutAlpha(BackBuffer& source, InFlight& frame) {
+// The resolved back buffer, stretched when the sizes differ, into the frame's target.
+void PresentReader::CopyFrame(BackBuffer& source, InFlight& frame) {
   const GLint sourceWidth = static_cast<GLint>(source.Width()), sourceHeight = static_cast<GLint>(source.Height());
   const bool sameSize = sourceWidth == frame.width && sourceHeight == frame.height;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.ResolvedFramebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
   glBlitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
                     sameSize ? GL_NEAREST : GL_LINEAR);
-  GLboolean mask[4];
-  GLfloat clearColor[4];
-  glGetBooleanv(GL_COLOR_WRITEMASK, mask);
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glColorMask(mask[0], mask[1], mask[2], mask[3]);
-  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
 }
 
 void PresentReader::Present(BackBuffer& source, HWND window, int width, int height) {
@@ -53,7 +58,7 @@ void PresentReader::Present(BackBuffer& source, HWND window, int width, int heig
   next_ = (next_ + 1) % kFramesInFlight;
   if (frame.window) display::FinishFrame(frame.window);  // its target is wanted again
   PrepareTarget(frame, width, height);
-  CopyWithoutAlpha(source, frame);
+  CopyFrame(source, frame);
   frame.copied = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();  // the rasteriser starts on this frame now, not when someone waits for it
   frame.window = window;
@@ -76,9 +81,10 @@ void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& cli
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
-  glReadPixels(0, 0, std::min(frame.width, client.width), std::min(frame.height, client.height), GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
+  const int columns = std::min(frame.width, client.width), rows = std::min(frame.height, client.height);
+  glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  ClearAlpha(client, columns, rows);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
   frame.window = nullptr;
   // A writer may run inside another device's calls (GDI drawing, a screenshot): its context goes back.

@@ -1,9 +1,9 @@
 // Presents the back buffer, stretched over the client area as Direct3D presents a whole back
 // buffer into a whole client area. Present copies the frame on the rasteriser into a target of
-// its own (one per frame in flight, alpha cleared there, as the window holds 0x00RRGGBB) and
-// the window takes it when it needs it (display::PresentFrameLater): at the latest at the next
-// Present, after that one has set its own frame going, so the CPU reads the previous frame while
-// the rasteriser draws the next. The read goes straight into the window's rows, the one copy.
+// its own (one per frame in flight) and the window takes it when it needs it
+// (display::PresentFrameLater): at the latest at the next Present, after that one has set its
+// own frame going, so the CPU reads the previous frame while the rasteriser draws the next. The
+// read goes straight into the window's rows, the one copy.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +24,7 @@ class PresentReader {
   PresentReader& operator=(const PresentReader&) = delete;
 
   // Sets the frame going at width × height and hands it to the window; binds framebuffers and
-  // a renderbuffer, and sets the clear colour and colour mask back, behind the state cache.
+  // a renderbuffer behind the state cache.
   void Present(BackBuffer& source, HWND window, int width, int height);
 
  private:
@@ -38,7 +38,7 @@ class PresentReader {
   static constexpr int kFramesInFlight = 2;
 
   static void PrepareTarget(InFlight& frame, int width, int height);
-  static void CopyWithoutAlpha(BackBuffer& source, InFlight& frame);
+  static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
 
   EglContext& context_;
