@@ -60,7 +60,7 @@ Device::Device(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWin
       focusWindow_(focusWindow),
       behaviorFlags_(flags),
       context_(std::move(context)),
-      presentReader_(std::make_unique<PresentReader>()) {
+      presentReader_(std::make_unique<PresentReader>(*context_)) {
   direct3d_->AddRef();
   LiveObjects<Device>::Add(this);
   context_->MakeCurrent();
@@ -97,7 +97,7 @@ Device::~Device() {
 
 HRESULT Device::Create(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD flags,
                        D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** result) {
-  std::unique_ptr<EglContext> context = EglContext::Create(Direct3D9::DisplayKindOf(type));
+  std::unique_ptr<EglContext> context = direct3d->TakeContext(Direct3D9::DisplayKindOf(type));
   if (!context) return eglGetError() == EGL_BAD_ALLOC ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
   auto* device = new Device(direct3d, adapter, type, focusWindow, flags, std::move(context));
   const HRESULT hr = device->TakePresentParameters(parameters);
@@ -256,9 +256,8 @@ HRESULT Device::Present(const RECT* sourceRect, const RECT* destRect, HWND destW
   if (width > 0 && height > 0) {
     MakeCurrent();
     glCache_.SetScissorTest(false);  // a scissor left by Clear would clip the resolve and the stretch
-    const std::vector<uint32_t>& frame = presentReader_->Read(*backBuffer_, width, height);
+    presentReader_->Present(*backBuffer_, window, width, height);
     BackBufferTouched();
-    display::PresentFrame(window, frame.data(), width, height, width * 4);
   }
   display::DisplayMode mode;
   const int refresh = display::CurrentDisplayMode(static_cast<int>(adapter_), &mode) ? mode.refreshRate : 0;

@@ -59,6 +59,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) {
   if (texture && (!ours || ours->OwnerDevice() != this || ours->Pool() == D3DPOOL_SYSTEMMEM ||
                   ours->Pool() == D3DPOOL_SCRATCH))
     return D3DERR_INVALIDCALL;
+  if (ours) ours->FinishFill();
   Target().textures[stage].Reset(ours);
   if (StateMask* mask = RecordingMask()) mask->textures.set(stage);
   NoteChange(kFixedProgramWork);  // whether a stage has a texture is part of the generated program

@@ -73,17 +73,24 @@ void Direct3D9::FailCreationForTesting(bool fail) { creationFailsForTesting = fa
 
 Direct3D9* Direct3D9::Create() {
   if (creationFailsForTesting) return nullptr;
-  auto measure = [](GlDisplayKind kind) -> std::optional<GlProfile> {
-    std::unique_ptr<EglContext> context = EglContext::Create(kind);
-    if (!context) return std::nullopt;
-    return MeasureGlProfile();
-  };
-  std::optional<GlProfile> hal = measure(GlDisplayKind::Default);
-  if (!hal) return nullptr;
+  std::unique_ptr<EglContext> halContext = EglContext::Create(GlDisplayKind::Default);
+  if (!halContext) return nullptr;
   auto* direct3d = new Direct3D9;
-  direct3d->hal_ = std::move(hal);
-  direct3d->ref_ = measure(GlDisplayKind::Software);
+  direct3d->hal_ = MeasureGlProfile();
+  direct3d->profiledHalContext_ = std::move(halContext);
+  // When the default display already runs Mesa's software driver, the software device is the
+  // same driver: its profile is the same, and its display is only opened for a REF device.
+  if (IsSoftwareRenderer(direct3d->hal_->renderer) && SoftwareDeviceExists()) {
+    direct3d->ref_ = direct3d->hal_;
+  } else if (std::unique_ptr<EglContext> refContext = EglContext::Create(GlDisplayKind::Software)) {
+    direct3d->ref_ = MeasureGlProfile();
+  }
   return direct3d;
+}
+
+std::unique_ptr<EglContext> Direct3D9::TakeContext(GlDisplayKind kind) {
+  if (kind == GlDisplayKind::Default && profiledHalContext_) return std::move(profiledHalContext_);
+  return EglContext::Create(kind);
 }
 
 Direct3D9::~Direct3D9() = default;

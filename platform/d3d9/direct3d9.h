@@ -4,8 +4,10 @@
 
 #include <d3d9.h>
 
+#include <memory>
 #include <optional>
 
+#include "egl_context.h"
 #include "gl_profile.h"
 
 namespace platform::d3d9 {
@@ -19,6 +21,9 @@ class Direct3D9 final : public IDirect3D9 {
 
   // The measured profile for a device type; null for a type this machine does not have.
   const GlProfile* Profile(D3DDEVTYPE type) const;
+  // A context for a new device of the kind: the one the profile was measured in, the first
+  // time (it is made already), a new one after; null when none can be made.
+  std::unique_ptr<EglContext> TakeContext(GlDisplayKind kind);
   static GlDisplayKind DisplayKindOf(D3DDEVTYPE type);
   bool ValidAdapter(UINT adapter) const;
   bool HasDisplayMode(UINT adapter, const D3DDISPLAYMODE& mode) const;
@@ -55,6 +60,7 @@ class Direct3D9 final : public IDirect3D9 {
   ULONG references_ = 1;
   std::optional<GlProfile> hal_;
   std::optional<GlProfile> ref_;
+  std::unique_ptr<EglContext> profiledHalContext_;
 };
 
 }  // namespace platform::d3d9

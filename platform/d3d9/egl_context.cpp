@@ -66,6 +66,12 @@ bool HasGlExtension(const char* name) {
 
 }  // namespace
 
+bool SoftwareDeviceExists() { return FindSoftwareDevice() != EGL_NO_DEVICE_EXT; }
+
+bool IsSoftwareRenderer(const std::string& renderer) {
+  return renderer.rfind("llvmpipe", 0) == 0 || renderer.rfind("softpipe", 0) == 0;
+}
+
 std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
   EGLDisplay display = InitialisedDisplay(kind);
   if (display == EGL_NO_DISPLAY) return nullptr;

@@ -4,6 +4,7 @@
 #include "gl.h"
 
 #include <memory>
+#include <string>
 
 namespace platform::d3d9 {
 
@@ -11,6 +12,11 @@ enum class GlDisplayKind {
   Default,   // the platform's default display: a GPU where there is one, else Mesa's software driver
   Software,  // Mesa's software device, chosen explicitly
 };
+
+// Whether Mesa's software device (EGL_MESA_device_software) is there, without opening it.
+bool SoftwareDeviceExists();
+// Whether a GL_RENDERER string names Mesa's software rasterisers.
+bool IsSoftwareRenderer(const std::string& renderer);
 
 class EglContext {
  public:

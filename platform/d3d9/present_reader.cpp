@@ -1,44 +1,95 @@
 #include "present_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform::d3d9 {
+namespace {
+
+// GL reads the frame's alpha into each pixel's top byte; the window holds 0x00RRGGBB. Clearing
+// it here, over rows still in the cache, costs the main thread about a tenth of a millisecond
+// at 750 x 450 while the rasteriser goes on; clearing it on the rasteriser (a colour-masked
+// clear of the copy) cost llvmpipe about 5 ms a frame at 4 and 15 threads.
+void ClearAlpha(const display::PixelSurface& client, int columns, int rows) {
+  for (int y = 0; y < rows; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(client.pixels) + static_cast<ptrdiff_t>(y) * client.pitch);
+    for (int x = 0; x < columns; ++x) row[x] &= 0x00FFFFFFu;
+  }
+}
+
+}  // namespace
 
 PresentReader::~PresentReader() {
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &colorBuffer_);
+  for (InFlight& frame : frames_) {
+    if (frame.window) display::FinishFrame(frame.window);
+    if (frame.copied) glDeleteSync(frame.copied);  // a frame whose window went first
+    glDeleteFramebuffers(1, &frame.framebuffer);
+    glDeleteRenderbuffers(1, &frame.colorBuffer);
+  }
 }
 
-void PresentReader::PrepareTarget(int width, int height) {
-  if (framebuffer_ && width == targetWidth_ && height == targetHeight_) return;
-  if (!framebuffer_) {
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &colorBuffer_);
+void PresentReader::PrepareTarget(InFlight& frame, int width, int height) {
+  if (frame.framebuffer && width == frame.width && height == frame.height) return;
+  if (!frame.framebuffer) {
+    glGenFramebuffers(1, &frame.framebuffer);
+    glGenRenderbuffers(1, &frame.colorBuffer);
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, frame.colorBuffer);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  targetWidth_ = width;
-  targetHeight_ = height;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frame.colorBuffer);
+  frame.width = width;
+  frame.height = height;
 }
 
-const std::vector<uint32_t>& PresentReader::Read(BackBuffer& source, int width, int height) {
-  GLuint from = source.ResolvedFramebuffer();
+// The resolved back buffer, stretched when the sizes differ, into the frame's target.
+void PresentReader::CopyFrame(BackBuffer& source, InFlight& frame) {
   const GLint sourceWidth = static_cast<GLint>(source.Width()), sourceHeight = static_cast<GLint>(source.Height());
-  if (width != sourceWidth || height != sourceHeight) {
-    PrepareTarget(width, height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    from = framebuffer_;
-  }
-  pixels_.resize(static_cast<size_t>(width) * height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  const bool sameSize = sourceWidth == frame.width && sourceHeight == frame.height;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.ResolvedFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+  glBlitFramebuffer(0, 0, sourceWidth, sourceHeight, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
+                    sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void PresentReader::Present(BackBuffer& source, HWND window, int width, int height) {
+  InFlight& frame = frames_[next_];
+  next_ = (next_ + 1) % kFramesInFlight;
+  if (frame.window) display::FinishFrame(frame.window);  // its target is wanted again
+  PrepareTarget(frame, width, height);
+  CopyFrame(source, frame);
+  frame.copied = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();  // the rasteriser starts on this frame now, not when someone waits for it
+  frame.window = window;
+  // The window's previous frame, if still in flight, is read now, while this one renders.
+  display::PresentFrameLater(window, [this, &frame](const display::PixelSurface& client) { WriteFrame(frame, client); });
+}
+
+void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& client) {
+  const EGLContext previous = eglGetCurrentContext();
+  const EGLDisplay previousDisplay = eglGetCurrentDisplay();
+  const EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW), previousRead = eglGetCurrentSurface(EGL_READ);
+  context_.MakeCurrent();
+  // Waiting for this frame's fence alone leaves the rasteriser on the next one: a read of a
+  // target still being drawn would make the driver finish everything queued.
+  glClientWaitSync(frame.copied, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(frame.copied);
+  frame.copied = nullptr;
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels_.data());
-  // GL reads alpha into the top byte; the window surface holds 0x00RRGGBB.
-  for (uint32_t& pixel : pixels_) pixel &= 0x00FFFFFFu;
-  return pixels_;
+  glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
+  const int columns = std::min(frame.width, client.width), rows = std::min(frame.height, client.height);
+  glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  ClearAlpha(client, columns, rows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  frame.window = nullptr;
+  // A writer may run inside another device's calls (GDI drawing, a screenshot): its context goes back.
+  if (previous != EGL_NO_CONTEXT && previous != eglGetCurrentContext())
+    eglMakeCurrent(previousDisplay, previousDraw, previousRead, previous);
 }
 
 }  // namespace platform::d3d9

@@ -1,32 +1,49 @@
-// Reads the back buffer for presentation, stretched over the client area as Direct3D presents
-// a whole back buffer into a whole client area, as 0x00RRGGBB rows top-down.
+// Presents the back buffer, stretched over the client area as Direct3D presents a whole back
+// buffer into a whole client area. Present copies the frame on the rasteriser into a target of
+// its own (one per frame in flight) and the window takes it when it needs it
+// (display::PresentFrameLater): at the latest at the next Present, after that one has set its
+// own frame going, so the CPU reads the previous frame while the rasteriser draws the next. The
+// read goes straight into the window's rows, the one copy.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <windows.h>
 
 #include "back_buffer.h"
+#include "display/display.h"
+#include "egl_context.h"
 #include "gl.h"
 
 namespace platform::d3d9 {
 
 class PresentReader {
  public:
-  PresentReader() = default;
+  explicit PresentReader(EglContext& context) : context_(context) {}
+  // Writes the frames still in flight into their windows; the context must still exist.
   ~PresentReader();
   PresentReader(const PresentReader&) = delete;
   PresentReader& operator=(const PresentReader&) = delete;
 
-  // The frame at width × height; binds framebuffers and a renderbuffer behind the state cache.
-  const std::vector<uint32_t>& Read(BackBuffer& source, int width, int height);
+  // Sets the frame going at width × height and hands it to the window; binds framebuffers and
+  // a renderbuffer behind the state cache.
+  void Present(BackBuffer& source, HWND window, int width, int height);
 
  private:
-  void PrepareTarget(int width, int height);
+  struct InFlight {
+    GLuint framebuffer = 0;
+    GLuint colorBuffer = 0;
+    int width = 0, height = 0;
+    GLsync copied = nullptr;  // signalled when the rasteriser has drawn the frame and its copy
+    HWND window = nullptr;    // while the window has still to take the frame
+  };
+  static constexpr int kFramesInFlight = 2;
 
-  std::vector<uint32_t> pixels_;
-  GLuint framebuffer_ = 0;  // the stretched frame, made when the sizes first differ
-  GLuint colorBuffer_ = 0;
-  int targetWidth_ = 0, targetHeight_ = 0;
+  static void PrepareTarget(InFlight& frame, int width, int height);
+  static void CopyFrame(BackBuffer& source, InFlight& frame);
+  void WriteFrame(InFlight& frame, const display::PixelSurface& client);
+
+  EglContext& context_;
+  InFlight frames_[kFramesInFlight];
+  int next_ = 0;
 };
 
 }  // namespace platform::d3d9

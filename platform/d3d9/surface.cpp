@@ -15,7 +15,7 @@ Surface::Surface(Device* device, bool isBackBuffer, const D3DSURFACE_DESC& desc,
       desc_(desc),
       bytesPerPixel_(bytesPerPixel),
       pitch_(container ? container->LevelPitch(level) : desc.Width * bytesPerPixel),
-      bits_(container ? 0 : static_cast<size_t>(pitch_) * desc.Height) {
+      bits_(container || isBackBuffer ? 0 : static_cast<size_t>(pitch_) * desc.Height) {  // a back buffer's when first locked
   container_.Reset(container);
   LiveObjects<Surface>::Add(this);
 }
@@ -98,6 +98,7 @@ HRESULT Surface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags)
   if (isBackBuffer_) {
     Device* device = OwnerDevice();
     device->MakeCurrent();
+    bits_.resize(static_cast<size_t>(pitch_) * desc_.Height);
     device->CurrentBackBuffer()->Read(bits_.data(), pitch_);
     device->BackBufferTouched();
   }

@@ -1,6 +1,7 @@
 #include "texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 
 #include "device.h"
@@ -9,6 +10,20 @@
 #include "surface.h"
 
 namespace platform::d3d9 {
+namespace {
+
+// The textures whose fill is still pending.
+std::vector<Texture*>& PendingFills() {
+  static std::vector<Texture*> textures;
+  return textures;
+}
+
+void ForgetPendingFill(Texture* texture) {
+  auto& pending = PendingFills();
+  pending.erase(std::remove(pending.begin(), pending.end(), texture), pending.end());
+}
+
+}  // namespace
 
 UINT FullLevelCount(UINT width, UINT height) {
   UINT levels = 1;
@@ -23,6 +38,7 @@ Texture::Texture(Device* device, DWORD usage, const ColorFormatInfo& format, D3D
 
 Texture::~Texture() {
   LiveObjects<Texture>::Remove(this);
+  ForgetPendingFill(this);
   if (glTexture_) {
     OwnerDevice()->MakeCurrent();
     OwnerDevice()->ForgetTexture(glTexture_);
@@ -34,18 +50,20 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
                         const ColorFormatInfo& format, D3DPOOL pool, Texture** result) {
   // The levels first: running out of memory for them leaves no texture holding the device.
   const UINT count = levels == 0 ? FullLevelCount(width, height) : levels;
+  const bool onGl = pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH;
   std::vector<Level> made;
   for (UINT i = 0; i < count; ++i) {
     const UINT w = std::max(width >> i, 1u), h = std::max(height >> i, 1u);
     const UINT pitch = w * format.bytesPerPixel;
-    made.push_back({w, h, pitch, std::vector<BYTE>(static_cast<size_t>(pitch) * h), false, false});
+    // Levels in GL get their system-memory copy when first locked.
+    made.push_back({w, h, pitch, std::vector<BYTE>(onGl ? 0 : static_cast<size_t>(pitch) * h)});
   }
   std::vector<Surface*> surfaces(count, nullptr);
   Texture* texture = new Texture(device, usage, format, pool);
   texture->levels_ = std::move(made);
   texture->levelSurfaces_ = std::move(surfaces);
   HRESULT hr = D3D_OK;
-  if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH) {
+  if (onGl) {
     try {
       device->MakeCurrent();
       DiscardGlErrors();
@@ -56,7 +74,7 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
       for (UINT i = 0; i < count && hr == D3D_OK; ++i) {
         const Level& level = texture->levels_[i];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.internalFormat, static_cast<GLsizei>(level.width),
-                     static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, level.bits.data());
+                     static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, nullptr);
         hr = GlAllocationResult();
       }
     } catch (const std::bad_alloc&) {
@@ -69,6 +87,46 @@ HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DW
   }
   *result = texture;
   return D3D_OK;
+}
+
+bool Texture::FillLater(std::future<LevelTexels>& texels) {
+  if (!glTexture_ || pendingFill_.valid()) return false;
+  for (const Level& level : levels_)
+    if (level.locked || level.onGl) return false;
+  pendingFill_ = std::move(texels);
+  PendingFills().push_back(this);
+  return true;
+}
+
+bool Texture::FillArrived() const {
+  return pendingFill_.valid() && pendingFill_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::FinishFill() {
+  if (!pendingFill_.valid()) return;
+  ForgetPendingFill(this);
+  LevelTexels texels;
+  try {
+    texels = pendingFill_.get();
+  } catch (const std::exception&) {
+    return;  // the levels were not computed: the texture keeps its cleared ones
+  }
+  for (UINT level = 0; level < levels_.size() && level < texels.size(); ++level) {
+    if (texels[level].size() < static_cast<size_t>(levels_[level].pitch) * levels_[level].height) continue;
+    Upload(level, texels[level].data());
+    levels_[level].onGl = true;
+  }
+}
+
+bool FillTextureLater(IDirect3DTexture9* texture, std::future<LevelTexels>& texels) {
+  Texture* ours = texture ? Texture::FromInterface(texture) : nullptr;
+  return ours && ours->FillLater(texels);
+}
+
+void UploadArrivedFills() {
+  const std::vector<Texture*> pending = PendingFills();
+  for (Texture* texture : pending)
+    if (texture->FillArrived()) texture->FinishFill();
 }
 
 Texture* Texture::FromInterface(const IDirect3DBaseTexture9* texture) {
@@ -128,6 +186,15 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
     left = rect->left;
     top = rect->top;
   }
+  FinishFill();
+  if (l.bits.empty()) {
+    try {
+      l.bits.resize(static_cast<size_t>(l.pitch) * l.height);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+    if (l.onGl && !(flags & D3DLOCK_DISCARD)) ReadBack(level);
+  }
   l.locked = true;
   l.readOnly = (flags & D3DLOCK_READONLY) != 0;
   locked->Pitch = static_cast<INT>(l.pitch);
@@ -135,20 +202,45 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
   return D3D_OK;
 }
 
-HRESULT Texture::UnlockRect(UINT level) {
-  if (level >= levels_.size() || !levels_[level].locked) return D3DERR_INVALIDCALL;
-  levels_[level].locked = false;
-  if (!glTexture_ || levels_[level].readOnly) return D3D_OK;
-  return Upload(level);
+const BYTE* Texture::LevelBits(UINT level) {
+  Level& l = levels_[level];
+  FinishFill();
+  if (l.bits.empty()) {
+    l.bits.resize(static_cast<size_t>(l.pitch) * l.height);
+    if (l.onGl) ReadBack(level);
+  }
+  return l.bits.data();
 }
 
-HRESULT Texture::Upload(UINT level) {
+HRESULT Texture::UnlockRect(UINT level) {
+  if (level >= levels_.size() || !levels_[level].locked) return D3DERR_INVALIDCALL;
+  Level& l = levels_[level];
+  l.locked = false;
+  if (!glTexture_) return D3D_OK;
+  HRESULT hr = D3D_OK;
+  if (!l.readOnly) {
+    hr = Upload(level, l.bits.data());
+    l.onGl = true;
+  }
+  if (!(usage_ & D3DUSAGE_DYNAMIC)) std::vector<BYTE>().swap(l.bits);  // GL holds it now
+  return hr;
+}
+
+HRESULT Texture::Upload(UINT level, const void* texels) const {
   const Level& l = levels_[level];
   Device* device = OwnerDevice();
   device->BindForUpload(glTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows are packed: a 16-bit level of odd width has rows of 2n + 2 bytes
   glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, static_cast<GLsizei>(l.width),
-                  static_cast<GLsizei>(l.height), format_.uploadFormat, format_.uploadType, l.bits.data());
+                  static_cast<GLsizei>(l.height), format_.uploadFormat, format_.uploadType, texels);
   return GlErrorResult();
+}
+
+void Texture::ReadBack(UINT level) {
+  OwnerDevice()->BindForUpload(glTexture_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(level), format_.uploadFormat, format_.uploadType,
+                levels_[level].bits.data());
 }
 
 }  // namespace platform::d3d9

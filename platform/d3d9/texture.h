@@ -1,15 +1,19 @@
-// A 2-D texture: a system-memory copy of every level (what LockRect hands out and what survives
-// a reset) and, outside the SYSTEMMEM and SCRATCH pools, a GL texture that unlocking updates.
+// A 2-D texture. In the SYSTEMMEM and SCRATCH pools its levels live in system memory. In the
+// others the GL texture holds them: a lock hands out a system-memory copy (read back from GL if
+// the level has contents there), unlocking uploads it, and only DYNAMIC textures keep the copy
+// afterwards. D3DX may fill the levels later (texture_fill.h); a lock or SetTexture waits for that.
 #pragma once
 
 #include <d3d9.h>
 
+#include <future>
 #include <vector>
 
 #include "device_object.h"
 #include "resource_methods.h"
 #include "formats.h"
 #include "gl.h"
+#include "texture_fill.h"
 
 namespace platform::d3d9 {
 
@@ -23,9 +27,15 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   static Texture* FromInterface(const IDirect3DBaseTexture9* texture);
 
   GLuint GlTexture() const { return glTexture_; }
+  // See texture_fill.h.
+  bool FillLater(std::future<LevelTexels>& texels);
+  // Waits for a pending fill and uploads it; SetTexture calls it, so a draw finds the levels
+  // there without an upload in the middle of binding its units.
+  void FinishFill();
+  bool FillArrived() const;
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
-  const BYTE* LevelBits(UINT level) const { return levels_[level].bits.data(); }
+  const BYTE* LevelBits(UINT level);  // a system-memory copy of the level, read back when GL holds it
   UINT LevelPitch(UINT level) const { return levels_[level].pitch; }
   void ForgetLevelSurface(UINT level) { levelSurfaces_[level] = nullptr; }  // the surface is going away
 
@@ -46,13 +56,15 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
  private:
   struct Level {
     UINT width, height, pitch;
-    std::vector<BYTE> bits;
+    std::vector<BYTE> bits;  // the system-memory copy, while there is one
     bool locked = false;
     bool readOnly = false;
+    bool onGl = false;  // the GL level has contents
   };
   Texture(Device* device, DWORD usage, const ColorFormatInfo& format, D3DPOOL pool);
   ~Texture() override;
-  HRESULT Upload(UINT level);
+  HRESULT Upload(UINT level, const void* texels) const;
+  void ReadBack(UINT level);
 
   DWORD usage_;
   ColorFormatInfo format_;
@@ -60,6 +72,7 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   std::vector<Level> levels_;
   std::vector<Surface*> levelSurfaces_;  // the level surfaces handed out and still alive
   GLuint glTexture_ = 0;
+  std::future<LevelTexels> pendingFill_;
 };
 
 // Full chain length for a size: 1 + floor(log2(max(width, height))).

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,19 @@ void UnlockWindowSurface(HWND window);
 // The size of the window's client area (0 when it has none); false for a stale handle.
 bool WindowClientSize(HWND window, int* width, int* height);
 
-// Copies a frame (rows of 32-bit 0x00RRGGBB, top-down) into the window's client area and
-// shows it; counts the presented frame and keeps it for the screenshot knob. False for a
+// A presented frame whose pixels are still on their way (a read-back in flight). `write` puts
+// them into the client area's rows as they are when it is called (its size may have changed
+// since). The backend counts the frame at once and calls `write` once, when the frame is first
+// needed: before anything reads, draws into or shows the surface, before the window's next
+// frame, when the program waits for input, when the window goes, or at FinishFrame. Then it
+// shows the frame (not when headless) and keeps it if a screenshot is asked for. False for a
 // stale handle.
+using FrameWriter = std::function<void(const PixelSurface& client)>;
+bool PresentFrameLater(HWND window, FrameWriter write);
+// Writes and shows the window's frame in flight now, if it has one.
+void FinishFrame(HWND window);
+// Copies a frame (rows of 32-bit 0x00RRGGBB, top-down) into the window's client area now, as
+// PresentFrameLater with a writer called at once. False for a stale handle or bad sizes.
 bool PresentFrame(HWND window, const void* pixels, int width, int height, int pitch);
 
 // ---- fullscreen, focus and the device cursor ----------------------------------------------

@@ -175,6 +175,8 @@ bool PollEvent(Event* event) {
 bool WaitEvent(Event* event, int timeoutMs) {
   if (TakeQueued(event)) return true;
   if (!EnsureVideo()) return false;
+  // The program goes idle: the frames still in flight are what its windows show meanwhile.
+  for (BackendWindow* window : AllWindows()) FinishFrameInFlight(window);
   Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
   SDL_Event sdl;
   for (;;) {

@@ -106,6 +106,7 @@ bool InjectFocus(HWND window, bool gained) {
 bool ReadWindowPixels(HWND window, WindowPixels* out) {
   BackendWindow* found = FindWindow(window);
   if (!found || !out) return false;
+  FinishFrameInFlight(found);
   out->pixels = found->pixels;
   out->width = found->width;
   out->height = found->height;

@@ -10,12 +10,24 @@
 namespace platform::display {
 namespace {
 
-void KeepFrame(BackendWindow* window, int clientTop) {
-  int height = window->height - clientTop;
-  window->lastFrameWidth = window->width;
-  window->lastFrameHeight = height;
-  window->lastFrame.assign(window->pixels.begin() + static_cast<ptrdiff_t>(clientTop) * window->width,
-                           window->pixels.end());
+// The client area's rows of the window surface.
+PixelSurface ClientRows(BackendWindow* window) {
+  PixelSurface client;
+  const int top = std::min(window->clientTop, window->height);
+  client.pixels = window->pixels.data() + static_cast<size_t>(top) * window->width;
+  client.width = window->width;
+  client.height = window->height - top;
+  client.pitch = window->width * 4;
+  return client;
+}
+
+// Only the main window's frame is ever written to a screenshot, and only when one is asked for.
+void KeepFrameIfAsked(BackendWindow* window) {
+  if (window != MainWindow() || ScreenshotPath().empty()) return;
+  const PixelSurface client = ClientRows(window);
+  window->lastFrameWidth = client.width;
+  window->lastFrameHeight = client.height;
+  window->lastFrame.assign(client.pixels, client.pixels + static_cast<size_t>(client.width) * client.height);
 }
 
 void CountFrame(BackendWindow* window) {
@@ -31,11 +43,21 @@ void CountFrame(BackendWindow* window) {
 
 }  // namespace
 
+void FinishFrameInFlight(BackendWindow* window) {
+  if (!window->frameInFlight) return;
+  const FrameWriter write = std::move(window->frameInFlight);
+  window->frameInFlight = nullptr;
+  write(ClientRows(window));
+  KeepFrameIfAsked(window);
+  ShowSurface(window);
+}
+
 bool LockWindowSurface(HWND window, PixelSurface* surface, int* clientTop) {
   BackendWindow* found = FindWindow(window);
   if (!surface) return false;
   *surface = PixelSurface{};
   if (!found) return false;
+  FinishFrameInFlight(found);  // drawing goes over the latest frame
   surface->pixels = found->pixels.data();
   surface->width = found->width;
   surface->height = found->height;
@@ -56,20 +78,31 @@ bool WindowClientSize(HWND window, int* width, int* height) {
   return true;
 }
 
-bool PresentFrame(HWND window, const void* pixels, int width, int height, int pitch) {
+bool PresentFrameLater(HWND window, FrameWriter write) {
   BackendWindow* found = FindWindow(window);
-  if (!found || !pixels || width < 0 || height < 0 || pitch < width * 4) return false;
-  int top = found->clientTop;
-  int rows = std::min(height, found->height - top);
-  int columns = std::min(width, found->width);
-  const auto* source = static_cast<const unsigned char*>(pixels);
-  for (int y = 0; y < rows; ++y) {
-    std::memcpy(&found->pixels[static_cast<size_t>(top + y) * found->width],
-                source + static_cast<ptrdiff_t>(y) * pitch, static_cast<size_t>(columns) * 4);
-  }
-  ShowSurface(found);
-  KeepFrame(found, top);
+  if (!found || !write) return false;
+  FinishFrameInFlight(found);
+  found->frameInFlight = std::move(write);
   CountFrame(found);
+  return true;
+}
+
+void FinishFrame(HWND window) {
+  if (BackendWindow* found = FindWindow(window)) FinishFrameInFlight(found);
+}
+
+bool PresentFrame(HWND window, const void* pixels, int width, int height, int pitch) {
+  if (!FindWindow(window) || !pixels || width < 0 || height < 0 || pitch < width * 4) return false;
+  const auto* source = static_cast<const unsigned char*>(pixels);
+  auto copy = [source, width, height, pitch](const PixelSurface& client) {
+    const int rows = std::min(height, client.height);
+    const size_t rowBytes = static_cast<size_t>(std::min(width, client.width)) * 4;
+    auto* target = reinterpret_cast<unsigned char*>(client.pixels);
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(target + static_cast<ptrdiff_t>(y) * client.pitch, source + static_cast<ptrdiff_t>(y) * pitch, rowBytes);
+  };
+  PresentFrameLater(window, copy);
+  FinishFrame(window);
   return true;
 }
 

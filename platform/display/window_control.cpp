@@ -81,6 +81,7 @@ bool CreateBackendWindow(HWND window, const std::string& title, const WindowGeom
 void DestroyBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
+  FinishFrameInFlight(found);
   if (found == MainWindow()) WriteScreenshotIfAsked(*found);
   if (found->deviceCursor) {
     if (found->deviceCursorShown) SDL_SetCursor(SDL_GetDefaultCursor());

@@ -69,6 +69,7 @@ void ResizeSurface(BackendWindow* window, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == window->width && height == window->height) return;
+  FinishFrameInFlight(window);  // the frame was made for the old size
   std::vector<uint32_t> pixels;
   try {
     pixels.assign(static_cast<size_t>(width) * height, 0x00FFFFFFu);
@@ -87,7 +88,8 @@ void ResizeSurface(BackendWindow* window, int width, int height) {
 }
 
 void ShowSurface(BackendWindow* window) {
-  if (!window->sdl || window->width == 0 || window->height == 0) return;
+  FinishFrameInFlight(window);
+  if (!window->sdl || window->width == 0 || window->height == 0 || IsHeadless()) return;
   SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
   if (!target) return;
   int width = std::min(window->width, target->w);

@@ -40,7 +40,9 @@ struct BackendWindow {
   int headlessModeDisplay = -1;    // the headless display whose mode the window set
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
-  // The client area as last presented, for the screenshot knob.
+  // The presented frame not yet written into `pixels` (see PresentFrameLater).
+  FrameWriter frameInFlight;
+  // The client area as last presented, kept only while a screenshot is asked for.
   std::vector<uint32_t> lastFrame;
   int lastFrameWidth = 0;
   int lastFrameHeight = 0;
@@ -64,7 +66,10 @@ void SetFocused(BackendWindow* window, bool focused);
 // Resizes the platform surface, keeping what fits and filling the rest white; without the memory
 // for it the surface becomes empty (0 x 0) until the next size change.
 void ResizeSurface(BackendWindow* window, int width, int height);
-// Copies the platform surface to the SDL window and shows it.
+// Writes the frame in flight into the surface, shows it and keeps it for the screenshot knob.
+void FinishFrameInFlight(BackendWindow* window);
+// Finishes the frame in flight, then copies the platform surface to the SDL window and shows
+// it; nothing is converted or shown when headless.
 void ShowSurface(BackendWindow* window);
 
 }  // namespace platform::display

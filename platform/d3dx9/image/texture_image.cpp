@@ -60,24 +60,32 @@ TextureLevel Convert(const RgbaImage& image, D3DFORMAT format) {
 
 }  // namespace
 
-HRESULT BuildTextureImage(const DecodedImage& decoded, const TextureRequest& request, TextureImage& texture) {
-  UINT width = ChooseSize(request.width, decoded.info.Width);
-  UINT height = ChooseSize(request.height, decoded.info.Height);
-  texture.format = ChooseFormat(request.format, decoded.info);
-  if (BytesPerTexel(texture.format) == 0 || width > request.maxDimension || height > request.maxDimension ||
-      uint64_t(width) * height > kMaxImagePixels)
+HRESULT ShapeTextureImage(const D3DXIMAGE_INFO& info, const TextureRequest& request, TextureShape& shape) {
+  shape.width = ChooseSize(request.width, info.Width);
+  shape.height = ChooseSize(request.height, info.Height);
+  shape.format = ChooseFormat(request.format, info);
+  if (BytesPerTexel(shape.format) == 0 || shape.width > request.maxDimension || shape.height > request.maxDimension ||
+      uint64_t(shape.width) * shape.height > kMaxImagePixels)
     return D3DERR_INVALIDCALL;
+  shape.levels = ChooseLevels(request.mipLevels, shape.width, shape.height);
+  return S_OK;
+}
+
+HRESULT BuildTextureImage(const DecodedImage& decoded, const TextureRequest& request, TextureImage& texture) {
+  TextureShape shape;
+  const HRESULT shaped = ShapeTextureImage(decoded.info, request, shape);
+  if (FAILED(shaped)) return shaped;
+  texture.format = shape.format;
   RgbaImage image = decoded.image;
   if (request.colorKey != 0) ApplyColorKey(image, request.colorKey);
   DWORD filter = request.filter == D3DX_DEFAULT ? D3DX_FILTER_TRIANGLE : request.filter;
   DWORD mipFilter = request.mipFilter == D3DX_DEFAULT ? D3DX_FILTER_BOX : request.mipFilter;
   if ((mipFilter & 0xFFFF) == D3DX_FILTER_NONE) mipFilter = D3DX_FILTER_POINT;
-  image = ScaleImage(image, width, height, filter);
-  UINT levels = ChooseLevels(request.mipLevels, width, height);
+  image = ScaleImage(image, shape.width, shape.height, filter);
   texture.levels.clear();
-  for (UINT level = 0; level < levels; ++level) {
+  for (UINT level = 0; level < shape.levels; ++level) {
     texture.levels.push_back(Convert(image, texture.format));
-    if (level + 1 < levels)
+    if (level + 1 < shape.levels)
       image = ScaleImage(image, image.width > 1 ? image.width / 2 : 1, image.height > 1 ? image.height / 2 : 1, mipFilter);
   }
   return S_OK;

@@ -34,7 +34,18 @@ struct TextureImage {
   std::vector<TextureLevel> levels;
 };
 
+// The texture a request makes of an image: its size, level count and format.
+struct TextureShape {
+  UINT width = 0;
+  UINT height = 0;
+  UINT levels = 0;
+  D3DFORMAT format = D3DFMT_UNKNOWN;
+};
+
 // S_OK; D3DERR_INVALIDCALL for a format not covered or a requested size past maxDimension.
+// Everything that can fail is decided here, before any filtering.
+HRESULT ShapeTextureImage(const D3DXIMAGE_INFO& info, const TextureRequest& request, TextureShape& shape);
+// ShapeTextureImage, then the texels.
 HRESULT BuildTextureImage(const DecodedImage& decoded, const TextureRequest& request, TextureImage& texture);
 
 }  // namespace platform::d3dx9

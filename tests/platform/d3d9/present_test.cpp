@@ -5,6 +5,7 @@
 
 #include "d3d9_testing.h"
 #include "device_fixture.h"
+#include "display/display.h"
 #include "display/events.h"
 #include "window_events.h"
 
@@ -177,6 +178,72 @@ TEST_F(PresentTest, TheScreenshotKnobWritesTheLastPresentedFrameStretched) {
   EXPECT_EQ(pixel(width - 2, height - 2), 0x00FF00u);
   stbi_image_free(rgb);
   std::remove(path.c_str());
+}
+
+TEST_F(PresentTest, EveryRowLandsInItsOwnRowOfTheClientAreaBelowTheMenuStrip) {
+  constexpr int kMenuRows = 5;
+  platform::display::SetBackendClientTop(window, kMenuRows);
+  constexpr UINT kClientHeight = kHeight - kMenuRows;
+  ResetBackBuffer(kWidth, kClientHeight);
+  auto rowColour = [](UINT y) { return 0xFF000000u | (y * 5u) << 16 | (255u - y * 5u) << 8 | (y * 3u); };
+  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+  device->BeginScene();
+  for (UINT y = 0; y < kClientHeight; ++y) ASSERT_EQ(DrawQuad(0, float(y), kWidth, 1, rowColour(y)), D3D_OK);
+  device->EndScene();
+  ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  const auto shown = Window();
+  ASSERT_EQ(shown.clientTop, kMenuRows);
+  for (UINT y = 0; y < kClientHeight; ++y)
+    for (UINT x : {0u, kWidth / 2, kWidth - 1}) EXPECT_EQ(ClientAt(shown, x, y), rowColour(y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST_F(PresentTest, TheExitKnobsLastFrameIsTheOneTheWindowShows) {
+  setenv("PLATFORM_EXIT_AFTER_FRAMES", "3", 1);
+  CloseCommandQueued();
+  for (D3DCOLOR colour : {kRed, kGreen, kBlue}) {
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, colour, 1.0f, 0);
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  }
+  unsetenv("PLATFORM_EXIT_AFTER_FRAMES");
+  EXPECT_TRUE(CloseCommandQueued());
+  EXPECT_EQ(ClientAt(Window(), 5, 5), 0x0000FFu);
+}
+
+TEST_F(PresentTest, TheScreenshotIsTheLastFramePresentedWhenTheWindowGoesBeforeTheDevice) {
+  const std::string path = ::testing::TempDir() + "d3d9_present_last_frame.png";
+  std::remove(path.c_str());
+  setenv("PLATFORM_SCREENSHOT", path.c_str(), 1);
+  for (D3DCOLOR colour : {kRed, kGreen, kBlue}) {
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, colour, 1.0f, 0);
+    ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  }
+  platform::display::DestroyBackendWindow(window);
+  unsetenv("PLATFORM_SCREENSHOT");
+  EXPECT_EQ(device->Release(), 0u);  // with its window gone, nothing is left in flight
+  device = nullptr;
+
+  int width = 0, height = 0, channels = 0;
+  unsigned char* rgb = stbi_load(path.c_str(), &width, &height, &channels, 3);
+  ASSERT_NE(rgb, nullptr) << "no screenshot at " << path;
+  EXPECT_EQ(rgb[0], 0);
+  EXPECT_EQ(rgb[1], 0);
+  EXPECT_EQ(rgb[2], 255);
+  stbi_image_free(rgb);
+  std::remove(path.c_str());
+}
+
+TEST_F(PresentTest, DrawingIntoTheWindowAfterAPresentGoesOverTheFrame) {
+  device->Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1.0f, 0);
+  ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  platform::display::PixelSurface surface;
+  int clientTop = 0;
+  ASSERT_TRUE(platform::display::LockWindowSurface(window, &surface, &clientTop));
+  surface.pixels[(clientTop + 7) * surface.width + 9] = 0x00123456;
+  platform::display::UnlockWindowSurface(window);
+  device->Clear(0, nullptr, D3DCLEAR_TARGET, kGreen, 1.0f, 0);  // drawn, not presented
+  const auto shown = Window();
+  EXPECT_EQ(ClientAt(shown, 9, 7), 0x123456u);
+  EXPECT_EQ(ClientAt(shown, 10, 7), 0xFF0000u);
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ class D3dxOutOfMemoryTest : public D3dxDeviceTest {
   }
 
   // Fails allocation `n` of `create` for n = 0 ... (the allocations of one successful call),
-  // about `points` of them spread evenly, and checks the outcome of each.
+  // about `points` of them spread evenly, and checks the outcome of each. With `laterWork`, some
+  // allocations belong to work the call leaves running (a texture's mip levels filtered on
+  // another thread): when one of those fails the call has already succeeded.
   template <class Create>
-  void FailEachAllocationOf(Create create, size_t points) {
+  void FailEachAllocationOf(Create create, size_t points, bool laterWork = false) {
     size_t before = Allocations();
     ASSERT_EQ(create(), S_OK);
     size_t total = Allocations() - before;
@@ -43,7 +45,8 @@ class D3dxOutOfMemoryTest : public D3dxDeviceTest {
         hr = create();
         triggered = failure.Triggered();
       }
-      if (triggered) EXPECT_EQ(hr, E_OUTOFMEMORY) << "allocation " << n << " of " << total;
+      if (triggered && !laterWork) EXPECT_EQ(hr, E_OUTOFMEMORY) << "allocation " << n << " of " << total;
+      else if (triggered) EXPECT_TRUE(hr == S_OK || hr == E_OUTOFMEMORY) << "allocation " << n << ": " << std::hex << hr;
       else EXPECT_TRUE(hr == S_OK || hr == E_OUTOFMEMORY) << "allocation " << n << ": " << std::hex << hr;
       if (hr == E_OUTOFMEMORY) ++failedCalls;
       EXPECT_EQ(DeviceReferences(), 1u) << "allocation " << n << " of " << total << " left a reference";
@@ -77,19 +80,28 @@ TEST_F(D3dxOutOfMemoryTest, EffectCreationReportsOutOfMemory) {
       400);
 }
 
+// In system memory the levels are made within the call; a managed texture gets them from another
+// thread, and a lock then waits for them (nothing may throw out of it either).
 TEST_F(D3dxOutOfMemoryTest, TextureCreationReportsOutOfMemory) {
   std::string path = TempPath("face.bmp");
   WriteBytes(path, MakeBmp(40, 24, 24, false, [](int x, int y) { return Rgba{uint8_t(x * 6), uint8_t(y * 9), 0, 255}; }));
-  FailEachAllocationOf(
-      [&] {
-        IDirect3DTexture9* texture = nullptr;
-        HRESULT hr = D3DXCreateTextureFromFileExA(device, path.c_str(), 0, 0, 0, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
-                                                  D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &texture);
-        EXPECT_EQ(texture != nullptr, hr == S_OK);
-        if (texture) texture->Release();
-        return hr;
-      },
-      150);
+  for (D3DPOOL pool : {D3DPOOL_SYSTEMMEM, D3DPOOL_MANAGED}) {
+    SCOPED_TRACE(pool == D3DPOOL_SYSTEMMEM ? "system memory" : "managed");
+    FailEachAllocationOf(
+        [&] {
+          IDirect3DTexture9* texture = nullptr;
+          HRESULT hr = D3DXCreateTextureFromFileExA(device, path.c_str(), 0, 0, 0, 0, D3DFMT_A8R8G8B8, pool,
+                                                    D3DX_FILTER_LINEAR, D3DX_FILTER_LINEAR, 0, nullptr, nullptr, &texture);
+          EXPECT_EQ(texture != nullptr, hr == S_OK);
+          if (texture) {
+            D3DLOCKED_RECT locked;
+            if (SUCCEEDED(texture->LockRect(0, &locked, nullptr, D3DLOCK_READONLY))) texture->UnlockRect(0);
+            texture->Release();
+          }
+          return hr;
+        },
+        150, pool == D3DPOOL_MANAGED);
+  }
 }
 
 }  // namespace

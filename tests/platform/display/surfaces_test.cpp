@@ -5,6 +5,7 @@
 
 #include "backend_window_test.h"
 #include "window_events.h"
+#include "window_registry.h"
 
 using namespace platform::display;
 
@@ -81,4 +82,108 @@ TEST_F(SurfacesTest, AResizedWindowKeepsWhatFitsAndFillsTheRestWhite) {
   EXPECT_EQ(surface.pixels[299], 0x00FFFFFFu);
   UnlockWindowSurface(window);
   DrainEvents();
+}
+
+// A frame presented for later: a writer that fills the client rows with one colour and counts
+// its calls.
+class FrameInFlightTest : public SurfacesTest {
+ protected:
+  void PresentLater(uint32_t colour) {
+    ASSERT_TRUE(PresentFrameLater(window, [this, colour](const PixelSurface& client) {
+      ++writes;
+      written = client;
+      for (int y = 0; y < client.height; ++y)
+        for (int x = 0; x < client.width; ++x)
+          reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(client.pixels) + y * client.pitch)[x] = colour;
+    }));
+  }
+  uint32_t ClientPixel(int x, int y) {
+    platform::testing::WindowPixels pixels;
+    EXPECT_TRUE(platform::testing::ReadWindowPixels(window, &pixels));
+    return pixels.pixels[static_cast<size_t>(20 + y) * pixels.width + x];
+  }
+
+  int writes = 0;
+  PixelSurface written;
+};
+
+TEST_F(FrameInFlightTest, TheFrameIsWrittenOnceWhenTheSurfaceIsFirstNeeded) {
+  struct Need {
+    const char* what;
+    void (*need)(HWND window);
+  };
+  const Need needs[] = {
+      {"a lock", [](HWND w) { PixelSurface s; LockWindowSurface(w, &s, nullptr); UnlockWindowSurface(w); }},
+      {"a read", [](HWND w) { platform::testing::WindowPixels p; platform::testing::ReadWindowPixels(w, &p); }},
+      {"FinishFrame", [](HWND w) { FinishFrame(w); }},
+      {"the next frame", [](HWND w) { PresentFrameLater(w, [](const PixelSurface&) {}); }},
+      {"a wait for input", [](HWND) { Event e; WaitEvent(&e, 0); }},
+  };
+  for (const Need& need : needs) {
+    writes = 0;
+    PresentLater(0x00336699);
+    EXPECT_EQ(writes, 0) << need.what;
+    need.need(window);
+    EXPECT_EQ(writes, 1) << need.what;
+    FinishFrame(window);
+    EXPECT_EQ(writes, 1) << need.what;
+  }
+  DrainEvents();
+}
+
+TEST_F(FrameInFlightTest, TheWriterGetsTheClientRowsBelowTheMenuStripAtTheSurfacePitch) {
+  PresentLater(0x00112233);
+  PixelSurface surface;
+  ASSERT_TRUE(LockWindowSurface(window, &surface, nullptr));
+  UnlockWindowSurface(window);
+  EXPECT_EQ(written.pixels, surface.pixels + 20 * 200);
+  EXPECT_EQ(written.width, 200);
+  EXPECT_EQ(written.height, 100);
+  EXPECT_EQ(written.pitch, 800);
+  EXPECT_EQ(ClientPixel(0, 0), 0x00112233u);
+  EXPECT_EQ(ClientPixel(199, 99), 0x00112233u);
+  EXPECT_EQ(surface.pixels[19 * 200], 0x00FFFFFFu);  // the menu strip is not the frame's
+}
+
+TEST_F(FrameInFlightTest, DrawingAfterAPresentGoesOverTheFrameNotUnderIt) {
+  PresentLater(0x00FF0000);
+  PixelSurface surface;
+  ASSERT_TRUE(LockWindowSurface(window, &surface, nullptr));
+  surface.pixels[30 * 200 + 10] = 0x000000FF;
+  UnlockWindowSurface(window);
+  FinishFrame(window);
+  EXPECT_EQ(ClientPixel(10, 10), 0x000000FFu);
+  EXPECT_EQ(ClientPixel(11, 10), 0x00FF0000u);
+}
+
+TEST_F(FrameInFlightTest, AFrameInFlightIsWrittenAtTheOldSizeBeforeAResize) {
+  PresentLater(0x00445566);
+  WindowGeometry geometry;
+  geometry.x = 40;
+  geometry.y = 30;
+  geometry.width = 150;
+  geometry.height = 220;
+  ConfigureBackendWindow(window, geometry);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(written.width, 200);
+  EXPECT_EQ(written.height, 100);
+  EXPECT_EQ(ClientPixel(149, 99), 0x00445566u);  // kept where the new surface overlaps
+  EXPECT_EQ(ClientPixel(10, 150), 0x00FFFFFFu);  // the new part is white
+  DrainEvents();
+}
+
+TEST_F(FrameInFlightTest, AHeadlessWindowsSdlSurfaceIsNeverWritten) {
+  SDL_Surface* shown = SDL_GetWindowSurface(FindWindow(window)->sdl);
+  ASSERT_NE(shown, nullptr);
+  SDL_FillRect(shown, nullptr, 0x00ABCDEF);
+  std::vector<uint32_t> frame(200 * 100, 0x00FF0000);
+  ASSERT_TRUE(PresentFrame(window, frame.data(), 200, 100, 800));
+  PresentLater(0x0000FF00);
+  FinishFrame(window);
+  PixelSurface surface;
+  ASSERT_TRUE(LockWindowSurface(window, &surface, nullptr));
+  UnlockWindowSurface(window);
+  ASSERT_EQ(SDL_LockSurface(shown), 0);
+  EXPECT_EQ(static_cast<uint32_t*>(shown->pixels)[50 * (shown->pitch / 4) + 50], 0x00ABCDEFu);
+  SDL_UnlockSurface(shown);
 }

@@ -1,0 +1,17 @@
+// The eighteen face bitmaps as GL textures with their full mip chains, decoded and filtered by
+// the same image code as D3DXCreateTextureFromFileExA (linear filter, A8R8G8B8), uploaded once.
+#pragma once
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+constexpr int kFaces = 6;
+
+struct FaceTextures {
+  // Reads depthN.bmp, colorN.bmp and normalN.bmp from the working folder; false if one fails.
+  bool Load();
+
+  GLuint depth[kFaces] = {};
+  GLuint color[kFaces] = {};
+  GLuint normal[kFaces] = {};
+};

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The demo against its direct-OpenGL twin, in one run on this machine: both headless in a copy
+# of the media folder, first frames compared pixel for pixel, then for each llvmpipe thread count
+# PAIRS pairs of runs alternated (which program goes first alternates too), each program run for
+# FRAMES frames and for one frame; medians of the pairs:
+#   frames per second    (FRAMES - 1) / (time of the long run - time of the one-frame run)
+#   main thread          its CPU time per frame, the same difference
+#   start-up             exec to the end of the first frame's read-back (one-frame run)
+#   peak memory          the long run's peak resident set
+#   twin_ratio.sh MAIN TWIN TWIN_ASSETS PROBE MEDIA [FRAMES] [PAIRS]
+set -euo pipefail
+main=$(realpath "$1") twin=$(realpath "$2") assets=$(realpath "$3") probe=$(realpath "$4") media=$5
+frames=${6:-100} pairs=${7:-9}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$media" "$work/media"
+cd "$work/media"
+export PLATFORM_HEADLESS=1
+"$assets" 2>"$work/err" || { echo "twin_assets failed:" >&2; cat "$work/err" >&2; exit 1; }
+
+# run PROGRAM FRAMES: one run; prints "wall first_read_back main_thread_cpu peak_kb".
+run() {
+  local start end
+  start=$(date +%s%N)
+  if [ "$1" = demo ]; then
+    BENCH_EXEC_NS=$start BENCH_PROBE_FILE="$work/probe" LD_PRELOAD="$probe" PLATFORM_EXIT_AFTER_FRAMES=$2 \
+      "$main" >/dev/null 2>"$work/err" || { echo "main failed:" >&2; cat "$work/err" >&2; exit 1; }
+  else
+    BENCH_EXEC_NS=$start BENCH_PROBE_FILE="$work/probe" LD_PRELOAD="$probe" "$twin" "$2" >/dev/null 2>"$work/err" ||
+      { echo "direct_gl_frame failed:" >&2; cat "$work/err" >&2; exit 1; }
+  fi
+  end=$(date +%s%N)
+  awk -v s="$start" -v e="$end" '{ v[$1] = $2 } END { printf "%.6f %s %s %s\n", (e - s) / 1e9, v["first_read_back"], v["main_thread_cpu"], v["peak_kb"] }' "$work/probe"
+}
+
+# The first frames, pixel for pixel.
+PLATFORM_EXIT_AFTER_FRAMES=1 PLATFORM_SCREENSHOT="$work/demo.png" "$main" >/dev/null 2>"$work/err"
+"$twin" 1 "$work/twin.png" 2>"$work/err"
+differing=$(compare -metric AE "$work/demo.png" "$work/twin.png" null: 2>&1 || true)
+echo "first frames: $differing pixels differ (demo $work/demo.png, twin $work/twin.png)"
+if [ "$differing" != 0 ]; then
+  cp "$work/demo.png" /tmp/twin_ratio_demo.png
+  cp "$work/twin.png" /tmp/twin_ratio_twin.png
+  echo "kept as /tmp/twin_ratio_demo.png and /tmp/twin_ratio_twin.png" >&2
+  exit 1
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf '%d frames per run, %d pairs per thread count, medians\n' "$frames" "$pairs"
+printf '| llvmpipe threads | frames per second, demo / direct | ratio | main thread per frame, demo vs direct | start-up, demo / direct | ratio | peak memory, demo / direct |\n'
+printf '|---|---|---|---|---|---|---|\n'
+for threads in 1 2 4 "$(nproc)"; do
+  export LP_NUM_THREADS=$threads
+  : >"$work/demo.runs"
+  : >"$work/twin.runs"
+  for pair in $(seq "$pairs"); do
+    order="demo twin"
+    [ $((pair % 2)) -eq 0 ] && order="twin demo"
+    for program in $order; do
+      echo "$(run "$program" "$frames") $(run "$program" 1)" >>"$work/$program.runs"
+    done
+  done
+  # Per pair: fps, main-thread ms per frame, start-up s, peak MB.
+  for program in demo twin; do
+    awk -v n="$frames" '{ printf "%.4f %.4f %.4f %.2f\n", (n - 1) / ($1 - $5), ($3 - $7) / (n - 1) * 1000, $6, $4 / 1024 }' \
+      "$work/$program.runs" >"$work/$program.pairs"
+  done
+  for column in 1 2 3 4; do
+    eval "demo$column=$(cut -d' ' -f$column "$work/demo.pairs" | median)"
+    eval "twin$column=$(cut -d' ' -f$column "$work/twin.pairs" | median)"
+  done
+  awk -v t="$threads" -v df="$demo1" -v tf="$twin1" -v dm="$demo2" -v tm="$twin2" -v ds="$demo3" -v ts="$twin3" \
+      -v dp="$demo4" -v tp="$twin4" 'BEGIN {
+    printf "| %s | %.1f / %.1f | %.3f | %.2f ms vs %.2f ms | %.3f s / %.3f s | %.2f | %.0f MB / %.0f MB (%+.0f) |\n",
+           t, df, tf, df / tf, dm, tm, ds, ts, ds / ts, dp, tp, dp - tp }'
+done
