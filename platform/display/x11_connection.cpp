@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "window_events.h"
 #include "window_registry.h"
 
 namespace platform::display {
@@ -20,6 +21,7 @@ int ReportError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+// The X connection SDL's x11 driver uses for our windows; null without one.
 Display* ConnectionOfOurWindows() {
   for (BackendWindow* window : AllWindows()) {
     SDL_SysWMinfo info;
@@ -45,3 +47,21 @@ bool AwaitX11Input(int alsoWatch, int timeoutMs) {
 }
 
 }  // namespace platform::display
+
+namespace platform::testing {
+
+bool SendEventToDestroyedX11Window() {
+  Display* display = platform::display::ConnectionOfOurWindows();
+  if (!display) return false;
+  Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(display, gone);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = gone;
+  event.xclient.format = 32;
+  XSendEvent(display, gone, False, NoEventMask, &event);
+  XSync(display, False);
+  return true;
+}
+
+}  // namespace platform::testing

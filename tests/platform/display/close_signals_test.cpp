@@ -41,7 +41,9 @@ TEST_P(CloseSignalsTest, ASignalWakesAWaitWithoutLimit) {
   EXPECT_EQ(event.window, window);
 }
 
-TEST_F(BackendWindowTest, ASignalWithNoWindowOpenWaitsForTheNextMainWindow) {
+using CloseSignalsWithoutWindowTest = BackendWindowTest;
+
+TEST_F(CloseSignalsWithoutWindowTest, ASignalWaitsForTheNextMainWindow) {
   ASSERT_TRUE(EnsureVideo());
   DestroyBackendWindow(window);
   ASSERT_EQ(raise(SIGTERM), 0);
