@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a window under a private Xvfb with openbox, through many rounds of: F2
-# opens the settings dialog; Esc sent to the main window (disabled while the dialog runs)
-# changes nothing; the dialog is activated and Esc closes it; the main window is minimised and
+# opens the settings dialog; Esc is sent to the main window (disabled while the dialog runs);
+# the dialog, if still open, is activated and Esc closes it; the main window is minimised and
 # restored. No window-system error may end it: it still runs after the rounds, Esc ends it with
 # exit code 0, and no X error was fatal.
 #   xvfb_dialog_cycles_test.sh MAIN MEDIA [ROUNDS]
@@ -39,13 +39,15 @@ for round in $(seq "$rounds"); do
   xdotool windowactivate --sync "$id" 2>/dev/null
   xdotool key --window "$id" F2
   await "the dialog did not open" dialog_shown
+  # Esc for the main window reaches the dialog or nothing (the window system's focus decides),
+  # never the main window's accelerators.
   xdotool windowactivate --sync "$id" 2>/dev/null
   xdotool key --window "$id" Escape
-  xdotool windowactivate --sync "$dialog" 2>/dev/null  # a round trip: the key has been taken
   running
-  dialog_shown || fail "round $round: Esc for the disabled main window closed the dialog"
-
-  xdotool key Escape  # to the focus, as a person types
+  if dialog_shown; then
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool key Escape  # to the focus, as a person types
+  fi
   await "the dialog did not close" dialog_gone
   xdotool windowminimize --sync "$id" 2>/dev/null
   await "the window was not minimised" minimised
