@@ -1,12 +1,20 @@
 #include "buffers.h"
 
+#include <new>
+
 #include "live_objects.h"
 
 namespace platform::d3d9 {
 namespace {
 
-template <class Buffer>
-HRESULT Finish(Buffer* buffer, HRESULT initialised, Buffer** result) {
+// Runs the buffer's storage initialisation; running out of memory there releases the buffer too.
+template <class Buffer, class Initialise>
+HRESULT Finish(Buffer* buffer, Initialise initialise, Buffer** result) {
+  HRESULT initialised = E_OUTOFMEMORY;
+  try {
+    initialised = initialise();
+  } catch (const std::bad_alloc&) {
+  }
   if (initialised != D3D_OK) {
     buffer->Release();
     return initialised;
@@ -29,7 +37,7 @@ VertexBuffer::~VertexBuffer() { LiveObjects<VertexBuffer>::Remove(this); }
 HRESULT VertexBuffer::Create(Device* device, UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
                              VertexBuffer** result) {
   auto* buffer = new VertexBuffer(device, length, usage, fvf, pool);
-  return Finish(buffer, buffer->storage_.Initialise(), result);
+  return Finish(buffer, [buffer] { return buffer->storage_.Initialise(); }, result);
 }
 
 VertexBuffer* VertexBuffer::FromInterface(const IDirect3DVertexBuffer9* buffer) {
@@ -65,7 +73,7 @@ IndexBuffer::~IndexBuffer() { LiveObjects<IndexBuffer>::Remove(this); }
 HRESULT IndexBuffer::Create(Device* device, UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                             IndexBuffer** result) {
   auto* buffer = new IndexBuffer(device, length, usage, format, pool);
-  return Finish(buffer, buffer->storage_.Initialise(), result);
+  return Finish(buffer, [buffer] { return buffer->storage_.Initialise(); }, result);
 }
 
 IndexBuffer* IndexBuffer::FromInterface(const IDirect3DIndexBuffer9* buffer) {

@@ -94,7 +94,7 @@ Device::~Device() {
 HRESULT Device::Create(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD flags,
                        D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** result) {
   std::unique_ptr<EglContext> context = EglContext::Create(Direct3D9::DisplayKindOf(type));
-  if (!context) return D3DERR_NOTAVAILABLE;
+  if (!context) return eglGetError() == EGL_BAD_ALLOC ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
   auto* device = new Device(direct3d, adapter, type, focusWindow, flags, std::move(context));
   const HRESULT hr = device->TakePresentParameters(parameters);
   if (hr != D3D_OK) {

@@ -1,4 +1,7 @@
-// Resource creation: every argument checked before anything is made.
+// Resource creation: every argument checked before anything is made; running out of memory while
+// making an object is E_OUTOFMEMORY, never an exception out of the device.
+#include <new>
+
 #include "buffers.h"
 #include "device.h"
 #include "gl_profile.h"
@@ -21,6 +24,15 @@ bool ValidBufferUsage(DWORD usage, D3DPOOL pool) {
   return !(usage & ~kBufferUsages) && !((usage & D3DUSAGE_DYNAMIC) && pool == D3DPOOL_MANAGED);
 }
 
+template <class Make>
+HRESULT OutOfMemoryAsResult(Make make) {
+  try {
+    return make();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+}
+
 }  // namespace
 
 HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
@@ -35,7 +47,7 @@ HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage,
       ((usage & D3DUSAGE_DYNAMIC) && (pool == D3DPOOL_MANAGED || pool == D3DPOOL_SCRATCH)))
     return D3DERR_INVALIDCALL;
   Texture* created = nullptr;
-  const HRESULT hr = Texture::Create(this, width, height, levels, usage, *info, pool, &created);
+  const HRESULT hr = OutOfMemoryAsResult([&] { return Texture::Create(this, width, height, levels, usage, *info, pool, &created); });
   if (hr == D3D_OK) *texture = created;
   return hr;
 }
@@ -49,7 +61,7 @@ HRESULT Device::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL 
       (fvf != 0 && (!LayoutFromFvf(fvf, &layout) || length < FvfVertexSize(fvf))))
     return D3DERR_INVALIDCALL;
   VertexBuffer* created = nullptr;
-  const HRESULT hr = VertexBuffer::Create(this, length, usage, fvf, pool, &created);
+  const HRESULT hr = OutOfMemoryAsResult([&] { return VertexBuffer::Create(this, length, usage, fvf, pool, &created); });
   if (hr == D3D_OK) *buffer = created;
   return hr;
 }
@@ -61,7 +73,7 @@ HRESULT Device::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3
   if (sharedHandle || length == 0 || !IndexSize(format) || !ValidPool(pool) || !ValidBufferUsage(usage, pool))
     return D3DERR_INVALIDCALL;
   IndexBuffer* created = nullptr;
-  const HRESULT hr = IndexBuffer::Create(this, length, usage, format, pool, &created);
+  const HRESULT hr = OutOfMemoryAsResult([&] { return IndexBuffer::Create(this, length, usage, format, pool, &created); });
   if (hr == D3D_OK) *buffer = created;
   return hr;
 }
@@ -75,15 +87,17 @@ HRESULT Device::CreateOffscreenPlainSurface(UINT width, UINT height, D3DFORMAT f
   if (sharedHandle || !info || pool == D3DPOOL_MANAGED || !ValidPool(pool) || width == 0 || height == 0 ||
       width > maxSize || height > maxSize)
     return D3DERR_INVALIDCALL;
-  *surface = Surface::CreatePlain(this, width, height, *info, pool);
-  return D3D_OK;
+  return OutOfMemoryAsResult([&] {
+    *surface = Surface::CreatePlain(this, width, height, *info, pool);
+    return D3D_OK;
+  });
 }
 
 HRESULT Device::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration) {
   if (!elements || !declaration) return D3DERR_INVALIDCALL;
   *declaration = nullptr;
   VertexDeclaration* created = nullptr;
-  const HRESULT hr = VertexDeclaration::Create(this, elements, &created);
+  const HRESULT hr = OutOfMemoryAsResult([&] { return VertexDeclaration::Create(this, elements, &created); });
   if (hr == D3D_OK) *declaration = created;
   return hr;
 }

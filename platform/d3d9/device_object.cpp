@@ -9,7 +9,13 @@ DeviceObject::DeviceObject(Device* device, bool blocksReset) : device_(device), 
   if (blocksReset_) device_->CountResetBlocker(+1);
 }
 
-DeviceObject::~DeviceObject() = default;
+// Every deletion but one comes after the last public reference went: that one is a derived
+// constructor that threw (out of memory), whose device reference is given back here.
+DeviceObject::~DeviceObject() {
+  if (publicReferences_ == 0) return;
+  if (blocksReset_) device_->CountResetBlocker(-1);
+  device_->Release();
+}
 
 ULONG DeviceObject::AddPublicReference() {
   if (publicReferences_++ == 0) {

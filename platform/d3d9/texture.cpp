@@ -1,6 +1,7 @@
 #include "texture.h"
 
 #include <algorithm>
+#include <new>
 
 #include "device.h"
 #include "gl_errors.h"
@@ -30,26 +31,33 @@ Texture::~Texture() {
 
 HRESULT Texture::Create(Device* device, UINT width, UINT height, UINT levels, DWORD usage,
                         const ColorFormatInfo& format, D3DPOOL pool, Texture** result) {
-  Texture* texture = new Texture(device, usage, format, pool);
+  // The levels first: running out of memory for them leaves no texture holding the device.
   const UINT count = levels == 0 ? FullLevelCount(width, height) : levels;
+  std::vector<Level> made;
   for (UINT i = 0; i < count; ++i) {
     const UINT w = std::max(width >> i, 1u), h = std::max(height >> i, 1u);
     const UINT pitch = w * format.bytesPerPixel;
-    texture->levels_.push_back({w, h, pitch, std::vector<BYTE>(static_cast<size_t>(pitch) * h), false, false});
+    made.push_back({w, h, pitch, std::vector<BYTE>(static_cast<size_t>(pitch) * h), false, false});
   }
+  Texture* texture = new Texture(device, usage, format, pool);
+  texture->levels_ = std::move(made);
   HRESULT hr = D3D_OK;
   if (pool != D3DPOOL_SYSTEMMEM && pool != D3DPOOL_SCRATCH) {
-    device->MakeCurrent();
-    DiscardGlErrors();
-    glGenTextures(1, &texture->glTexture_);
-    device->BindForUpload(texture->glTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
-    if (format.alphaIsOne) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-    for (UINT i = 0; i < count && hr == D3D_OK; ++i) {
-      const Level& level = texture->levels_[i];
-      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.internalFormat, static_cast<GLsizei>(level.width),
-                   static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, level.bits.data());
-      hr = GlAllocationResult();
+    try {
+      device->MakeCurrent();
+      DiscardGlErrors();
+      glGenTextures(1, &texture->glTexture_);
+      device->BindForUpload(texture->glTexture_);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
+      if (format.alphaIsOne) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+      for (UINT i = 0; i < count && hr == D3D_OK; ++i) {
+        const Level& level = texture->levels_[i];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), format.internalFormat, static_cast<GLsizei>(level.width),
+                     static_cast<GLsizei>(level.height), 0, format.uploadFormat, format.uploadType, level.bits.data());
+        hr = GlAllocationResult();
+      }
+    } catch (const std::bad_alloc&) {
+      hr = E_OUTOFMEMORY;
     }
   }
   if (hr != D3D_OK) {

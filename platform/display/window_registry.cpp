@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 
 namespace platform::display {
 namespace {
@@ -68,7 +69,12 @@ void ResizeSurface(BackendWindow* window, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == window->width && height == window->height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x00FFFFFFu);
+  std::vector<uint32_t> pixels;
+  try {
+    pixels.assign(static_cast<size_t>(width) * height, 0x00FFFFFFu);
+  } catch (const std::bad_alloc&) {
+    width = height = 0;  // out of memory: an empty surface, shown as nothing until the next size
+  }
   int keepWidth = std::min(width, window->width);
   int keepHeight = std::min(height, window->height);
   for (int y = 0; y < keepHeight; ++y) {

@@ -60,7 +60,8 @@ std::vector<BackendWindow*> AllWindows();
 void SetMinimized(BackendWindow* window, bool minimized);
 void SetFocused(BackendWindow* window, bool focused);
 
-// Resizes the platform surface, keeping what fits and filling the rest white.
+// Resizes the platform surface, keeping what fits and filling the rest white; without the memory
+// for it the surface becomes empty (0 x 0) until the next size change.
 void ResizeSurface(BackendWindow* window, int width, int height);
 // Copies the platform surface to the SDL window and shows it.
 void ShowSurface(BackendWindow* window);

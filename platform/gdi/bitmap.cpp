@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include <new>
+
 namespace platform::gdi {
 
 namespace {
@@ -11,9 +13,14 @@ bool Bitmap::SizeIsSane(long long width, long long height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+// Null for a size out of bounds and when the memory for the pixels is not there.
 std::unique_ptr<Bitmap> Bitmap::Make(int width, int height, int bitsPerPixel, bool topDown) {
   if (!SizeIsSane(width, height)) return nullptr;
-  return std::unique_ptr<Bitmap>(new Bitmap(width, height, bitsPerPixel, topDown));
+  try {
+    return std::unique_ptr<Bitmap>(new Bitmap(width, height, bitsPerPixel, topDown));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 Bitmap::Bitmap(int width, int height, int bitsPerPixel, bool topDown)

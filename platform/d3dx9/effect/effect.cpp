@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <new>
 #include <vector>
 
+#include "effect_stages.h"
+#include "error_line.h"
 #include "gl_program.h"
 #include "hlsl_compiler.h"
 #include "state_values.h"
@@ -47,7 +51,7 @@ struct SavedSampler {
 };
 
 std::string ErrorAt(const EffectDescription& effect, int line, const std::string& message) {
-  return effect.fileName + "(" + std::to_string(line) + "): error: " + message + "\n";
+  return ErrorLine(effect.fileName, line, message);
 }
 
 // vs_2_0 -> D3DVS_VERSION(2, 0); the "x" and "sw" minor forms count as 0.
@@ -67,7 +71,6 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
  public:
   Effect(IDirect3DDevice9* device, EffectDescription description)
       : device_(device), description_(std::move(description)), values_(description_.parameters.size()) {
-    device_->AddRef();
     for (size_t i = 0; i < values_.size(); ++i) {
       const Parameter& parameter = description_.parameters[i];
       if (parameter.kind != ParameterKind::Numeric) continue;
@@ -76,27 +79,31 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
                   values_[i].values.begin());
     }
     if (!description_.techniques.empty()) technique_ = 0;
+    device_->AddRef();  // last: a constructor that throws (out of memory) holds no reference
   }
 
   ~Effect() {
     if (inBegin_) End();
     d3d9::MakeDeviceCurrent(device_);
-    for (auto& technique : programs_)
-      for (PassProgram& pass : technique)
-        if (pass.program) DeleteProgram(pass.program);
+    for (unsigned program : linkedPrograms_) DeleteProgram(program);
     for (ParameterValue& value : values_)
       if (value.texture) value.texture->Release();
     device_->Release();
   }
 
-  std::string Build() {
-    std::string errors;
+  // D3DXERR_INVALIDDATA with `errors` set, or E_OUTOFMEMORY when the compiler ran out of memory.
+  HRESULT Build(std::string& errors) {
+    EffectStages stages(description_, d3d9::PositionFixupGlsl(), StageCache::ForThisUser());
+    errors = stages.Errors();
     d3d9::MakeDeviceCurrent(device_);
+    Links links;
     for (const TechniqueDescription& technique : description_.techniques) {
       programs_.emplace_back();
-      for (const PassDescription& pass : technique.passes) programs_.back().push_back(BuildPass(pass, errors));
+      for (const PassDescription& pass : technique.passes)
+        programs_.back().push_back(BuildPass(pass, stages, links, errors));
     }
-    return errors;
+    if (stages.OutOfMemory()) return E_OUTOFMEMORY;
+    return errors.empty() ? S_OK : D3DXERR_INVALIDDATA;
   }
 
   // --- IUnknown ---
@@ -424,7 +431,10 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   }
 
  private:
-  PassProgram BuildPass(const PassDescription& pass, std::string& errors) {
+  // The program linked for each pair of stages; 0 when the link failed.
+  using Links = std::map<std::pair<const CompiledStage*, const CompiledStage*>, unsigned>;
+
+  PassProgram BuildPass(const PassDescription& pass, const EffectStages& stages, Links& links, std::string& errors) {
     PassProgram built;
     for (const StateAssignment& state : pass.states) {
       RenderStateValue value{};
@@ -434,18 +444,25 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
     if (pass.vertexShader.profile.empty() || pass.pixelShader.profile.empty()) return built;
     built.vertexVersion = ProfileVersion(pass.vertexShader.profile);
     built.pixelVersion = ProfileVersion(pass.pixelShader.profile);
-    CompiledStage vertex = CompileStage(description_, ShaderStage::Vertex, pass.vertexShader, d3d9::PositionFixupGlsl());
-    CompiledStage pixel = CompileStage(description_, ShaderStage::Pixel, pass.pixelShader, "");
-    errors += vertex.errors + pixel.errors;
-    if (!vertex.errors.empty() || !pixel.errors.empty()) return built;
-    LinkedProgram linked = LinkProgram(vertex, pixel, DeviceAttributeLocation);
-    if (!linked.program) {
-      errors += ErrorAt(description_, pass.pixelShader.line, "linking the pass failed:\n" + linked.errors);
-      return built;
-    }
-    built.program = linked.program;
-    MapUniforms(built, errors);
+    const CompiledStage& vertex = stages.Stage(ShaderStage::Vertex, pass.vertexShader);
+    const CompiledStage& pixel = stages.Stage(ShaderStage::Pixel, pass.pixelShader);
+    if (vertex.glsl.empty() || pixel.glsl.empty()) return built;  // the stages' errors are reported once
+    built.program = Link(vertex, pixel, pass, links, errors);
+    if (built.program) MapUniforms(built, errors);
     return built;
+  }
+
+  // Passes with the same two stages share one program (the draw re-uploads every uniform when a
+  // pass is applied).
+  unsigned Link(const CompiledStage& vertex, const CompiledStage& pixel, const PassDescription& pass, Links& links,
+                std::string& errors) {
+    auto [known, added] = links.emplace(std::pair{&vertex, &pixel}, 0u);
+    if (!added) return known->second;
+    LinkedProgram linked = LinkProgram(vertex, pixel, DeviceAttributeLocation);
+    if (linked.program) linkedPrograms_.push_back(linked.program);
+    else errors += ErrorAt(description_, pass.pixelShader.line, "linking the pass failed:\n" + linked.errors);
+    known->second = linked.program;
+    return linked.program;
   }
 
   void MapUniforms(PassProgram& pass, std::string& errors) {
@@ -589,6 +606,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   EffectDescription description_;
   std::vector<ParameterValue> values_;
   std::vector<std::vector<PassProgram>> programs_;
+  std::vector<unsigned> linkedPrograms_;  // owned; passes with the same stages share one
   int technique_ = -1;
   bool inBegin_ = false;
   PassProgram* current_ = nullptr;
@@ -601,10 +619,14 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
 HRESULT CreateEffect(IDirect3DDevice9* device, EffectDescription description, ID3DXEffect** result,
                      std::string& errors) {
   auto* effect = new Effect(device, std::move(description));
-  errors = effect->Build();
-  if (!errors.empty()) {
+  HRESULT hr = E_OUTOFMEMORY;
+  try {
+    hr = effect->Build(errors);
+  } catch (const std::bad_alloc&) {
+  }
+  if (FAILED(hr)) {
     effect->Release();
-    return D3DXERR_INVALIDDATA;
+    return hr;
   }
   *result = effect;
   return S_OK;

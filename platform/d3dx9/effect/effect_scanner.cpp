@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "effect_lexer.h"
 #include "ascii.h"
+#include "bracket_nesting.h"
+#include "effect_lexer.h"
 #include "hlsl_types.h"
 
 namespace platform::d3dx9 {
@@ -97,7 +98,11 @@ class Scanner {
 
   // --- global scope ---
   void RefuseUnsupportedSyntax() {
+    BracketDepth depth;
     for (size_t i = 0; i + 1 < tokens_.size(); ++i) {
+      if (tokens_[i].kind == TokenKind::Punctuation) depth.Take(tokens_[i].text[0]);
+      if (depth.Deepest() > kMaxBracketNesting)
+        throw ScanError{"brackets nested deeper than " + std::to_string(kMaxBracketNesting) + " levels", tokens_[i].line};
       if (tokens_[i].text == "asm" || tokens_[i].text == "_asm" || tokens_[i].text == "__asm")
         throw ScanError{"asm blocks are not supported", tokens_[i].line};
       if (tokens_[i].text == "noise" && tokens_[i + 1].text == "(")

@@ -1,52 +1,41 @@
 #include "hlsl_compiler.h"
 
 #include <glslang/Public/ResourceLimits.h>
+#include <glslang/build_info.h>
 #include <glslang/Public/ShaderLang.h>
 #include <glslang/SPIRV/GlslangToSpv.h>
 #include <spirv_cross_c.h>
 
 #include <memory>
 #include <mutex>
-#include <regex>
-#include <sstream>
+
+#include "bracket_nesting.h"
+#include "error_line.h"
+#include "glslang_log.h"
 
 namespace platform::d3dx9 {
 namespace {
-
-std::string ErrorLine(const EffectDescription& effect, int line, std::string message) {
-  message.erase(message.find_last_not_of(" \t\r") + 1);
-  return effect.fileName + "(" + std::to_string(line) + "): error: " + message + "\n";
-}
 
 void InitializeGlslangOnce() {
   static std::once_flag once;
   std::call_once(once, [] { glslang::InitializeProcess(); });
 }
 
-// glslang's "ERROR: file:12: 'x' : undeclared identifier" -> "file(12): error: 'x' : undeclared identifier".
-std::string TranslateGlslangLog(const EffectDescription& effect, const std::string& log, int fallbackLine) {
-  static const std::regex located("^ERROR: (.*):([0-9]+): (.*)$");
-  std::istringstream lines(log);
-  std::string line, errors;
-  std::smatch match;
-  while (std::getline(lines, line)) {
-    if (std::regex_match(line, match, located)) errors += ErrorLine(effect, std::stoi(match[2]), match[3]);
-    else if (line.rfind("ERROR: ", 0) == 0 && line.find("compilation errors") == std::string::npos)
-      errors += ErrorLine(effect, fallbackLine, line.substr(7));
-  }
-  return errors.empty() ? ErrorLine(effect, fallbackLine, "compilation failed") : errors;
+// vs_1_1 ... ps_3_0 for the stage, with the x and sw minor forms.
+bool IsProfileFor(ShaderStage stage, std::string_view profile) {
+  if (!profile.starts_with(stage == ShaderStage::Vertex ? "vs_" : "ps_") || profile.size() < 6) return false;
+  std::string_view minor = profile.substr(5);
+  return profile[3] >= '1' && profile[3] <= '3' && profile[4] == '_' &&
+         (minor == "0" || minor == "1" || minor == "4" || minor == "x" || minor == "sw");
 }
 
-const char* ProfilePrefix(ShaderStage stage) { return stage == ShaderStage::Vertex ? "vs_" : "ps_"; }
-
 std::string CheckRequest(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader) {
-  static const std::regex profile("^(vs|ps)_([1-3])_(0|1|4|x|sw)$");
-  if (!std::regex_match(shader.profile, profile) || shader.profile.rfind(ProfilePrefix(stage), 0) != 0)
-    return ErrorLine(effect, shader.line, "'" + shader.profile + "' is not a profile for this shader");
+  if (!IsProfileFor(stage, shader.profile))
+    return ErrorLine(effect.fileName, shader.line, "'" + shader.profile + "' is not a profile for this shader");
   if (shader.arguments.find_first_not_of(" \t\r\n") != std::string::npos)
-    return ErrorLine(effect, shader.line, "arguments to the entry point of a compile statement are not supported");
+    return ErrorLine(effect.fileName, shader.line, "arguments to the entry point of a compile statement are not supported");
   if (!FindFunction(effect, shader.entry))
-    return ErrorLine(effect, shader.line, "entry point '" + shader.entry + "' not found");
+    return ErrorLine(effect.fileName, shader.line, "entry point '" + shader.entry + "' not found");
   return "";
 }
 
@@ -75,13 +64,13 @@ SpirvResult CompileToSpirv(const EffectDescription& effect, ShaderStage stage, c
   auto messages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgReadHlsl | EShMsgHlslDX9Compatible);
   SpirvResult result;
   if (!compiler.parse(GetDefaultResources(), 100, false, messages)) {
-    result.errors = TranslateGlslangLog(effect, compiler.getInfoLog(), shader.line);
+    result.errors = TranslateGlslangLog(effect.fileName, compiler.getInfoLog(), shader.line);
     return result;
   }
   glslang::TProgram program;
   program.addShader(&compiler);
   if (!program.link(messages)) {
-    result.errors = TranslateGlslangLog(effect, program.getInfoLog(), shader.line);
+    result.errors = TranslateGlslangLog(effect.fileName, program.getInfoLog(), shader.line);
     return result;
   }
   glslang::GlslangToSpv(*program.getIntermediate(language), result.words);
@@ -176,6 +165,15 @@ std::string AppendPositionFixup(std::string glsl, const std::string& positionFix
 
 }  // namespace
 
+// Raised whenever the GLSL this file makes for the same HLSL changes.
+constexpr int kTranslationVersion = 1;
+
+std::string CompilerVersions() {
+  return "glslang " + std::to_string(GLSLANG_VERSION_MAJOR) + "." + std::to_string(GLSLANG_VERSION_MINOR) + "." +
+         std::to_string(GLSLANG_VERSION_PATCH) + GLSLANG_VERSION_FLAVOR + "; SPIRV-Cross " +
+         spvc_get_commit_revision_and_timestamp() + "; translation " + std::to_string(kTranslationVersion);
+}
+
 std::string AttributeName(const std::string& canonicalSemantic) { return "fx_attr_" + canonicalSemantic; }
 std::string VaryingName(const std::string& canonicalSemantic) { return "fx_var_" + canonicalSemantic; }
 
@@ -191,12 +189,18 @@ CompiledStage CompileStage(const EffectDescription& effect, ShaderStage stage, c
   }
   CrossCompiler cross;
   if (!cross.Parse(spirv.words)) {
-    compiled.errors = ErrorLine(effect, shader.line, "SPIR-V translation failed: " + cross.LastError());
+    compiled.errors = ErrorLine(effect.fileName, shader.line, "SPIR-V translation failed: " + cross.LastError());
     return compiled;
   }
   RenameInterface(cross, stage, compiled);
   if (!cross.Compile(compiled.glsl)) {
-    compiled.errors = ErrorLine(effect, shader.line, "GLSL generation failed: " + cross.LastError());
+    compiled.errors = ErrorLine(effect.fileName, shader.line, "GLSL generation failed: " + cross.LastError());
+    return compiled;
+  }
+  if (DeepestBracketNesting(compiled.glsl) > kMaxBracketNesting) {
+    compiled.glsl.clear();
+    compiled.errors = ErrorLine(effect.fileName, shader.line, "the shader nests expressions deeper than " +
+                                                         std::to_string(kMaxBracketNesting) + " levels");
     return compiled;
   }
   if (stage == ShaderStage::Vertex) compiled.glsl = AppendPositionFixup(std::move(compiled.glsl), positionFixupGlsl);

@@ -28,6 +28,10 @@ std::string AttributeName(const std::string& canonicalSemantic);
 std::string VaryingName(const std::string& canonicalSemantic);
 inline constexpr const char* kGlobalsName = "fx_globals";
 
+// glslang's, SPIRV-Cross's and this translation's versions: a stage compiled under other
+// versions may differ.
+std::string CompilerVersions();
+
 CompiledStage CompileStage(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader,
                            const std::string& positionFixupGlsl);
 

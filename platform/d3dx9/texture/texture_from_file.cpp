@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "file_bytes.h"
 #include "image/image_decoder.h"
@@ -38,6 +39,34 @@ HRESULT DecodeFile(IDirect3DDevice9* device, LPCSTR file, DecodedImage& decoded,
   return DecodeImage(bytes.data(), bytes.size(), maxDimension, decoded);
 }
 
+// The decoded image and its levels are built before the texture exists, so running out of
+// memory there leaves nothing behind.
+HRESULT CreateTextureFromFile(IDirect3DDevice9* device, const char* file, TextureRequest request, DWORD usage,
+                              D3DPOOL pool, D3DXIMAGE_INFO* sourceInfo, IDirect3DTexture9** result) {
+  DecodedImage decoded;
+  HRESULT hr = DecodeFile(device, file, decoded, request.maxDimension);
+  if (FAILED(hr)) return hr;
+  TextureImage image;
+  hr = BuildTextureImage(decoded, request, image);
+  if (FAILED(hr)) return hr;
+  IDirect3DTexture9* texture = nullptr;
+  hr = device->CreateTexture(image.levels[0].width, image.levels[0].height, UINT(image.levels.size()), usage,
+                             image.format, pool, &texture, nullptr);
+  if (FAILED(hr)) return hr;
+  try {
+    hr = CopyLevels(texture, image);
+  } catch (const std::bad_alloc&) {
+    hr = E_OUTOFMEMORY;
+  }
+  if (FAILED(hr)) {
+    texture->Release();
+    return hr;
+  }
+  if (sourceInfo) *sourceInfo = decoded.info;
+  *result = texture;
+  return S_OK;
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,10 +78,7 @@ HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pS
                                             LPDIRECT3DTEXTURE9* ppTexture) {
   if (!pDevice || !pSrcFile || !ppTexture) return D3DERR_INVALIDCALL;
   *ppTexture = nullptr;
-  DecodedImage decoded;
   TextureRequest request;
-  HRESULT hr = DecodeFile(pDevice, pSrcFile, decoded, request.maxDimension);
-  if (FAILED(hr)) return hr;
   request.width = Width;
   request.height = Height;
   request.mipLevels = MipLevels;
@@ -60,21 +86,11 @@ HRESULT WINAPI D3DXCreateTextureFromFileExA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pS
   request.filter = Filter;
   request.mipFilter = MipFilter;
   request.colorKey = ColorKey;
-  TextureImage image;
-  hr = BuildTextureImage(decoded, request, image);
-  if (FAILED(hr)) return hr;
-  IDirect3DTexture9* texture = nullptr;
-  hr = pDevice->CreateTexture(image.levels[0].width, image.levels[0].height, UINT(image.levels.size()), Usage,
-                              image.format, Pool, &texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = CopyLevels(texture, image);
-  if (FAILED(hr)) {
-    texture->Release();
-    return hr;
+  try {
+    return CreateTextureFromFile(pDevice, pSrcFile, request, Usage, Pool, pSrcInfo, ppTexture);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
   }
-  if (pSrcInfo) *pSrcInfo = decoded.info;
-  *ppTexture = texture;
-  return S_OK;
 }
 
 HRESULT WINAPI D3DXCreateTextureFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrcFile, LPDIRECT3DTEXTURE9* ppTexture) {
@@ -84,11 +100,15 @@ HRESULT WINAPI D3DXCreateTextureFromFileA(LPDIRECT3DDEVICE9 pDevice, LPCSTR pSrc
 
 HRESULT WINAPI D3DXGetImageInfoFromFileA(LPCSTR pSrcFile, D3DXIMAGE_INFO* pSrcInfo) {
   if (!pSrcFile || !pSrcInfo) return D3DERR_INVALIDCALL;
-  DecodedImage decoded;
-  UINT maxDimension = 0;
-  HRESULT hr = DecodeFile(nullptr, pSrcFile, decoded, maxDimension);
-  if (SUCCEEDED(hr)) *pSrcInfo = decoded.info;
-  return hr;
+  try {
+    DecodedImage decoded;
+    UINT maxDimension = 0;
+    HRESULT hr = DecodeFile(nullptr, pSrcFile, decoded, maxDimension);
+    if (SUCCEEDED(hr)) *pSrcInfo = decoded.info;
+    return hr;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
 }
 
 }  // extern "C"
