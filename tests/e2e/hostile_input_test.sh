@@ -9,11 +9,19 @@
 #                    the compiler's error line and the trace line, the switch to the reference
 #                    device, the same again on it, then the fatal generic notice
 #   effect-folder    hlsl.fx is a folder: the trace line (access denied) and the same two notices
+#   redeclared-uniform, struct-named-as-entry, deep-parentheses, deep-braces, long-error
+#                    inputs that crashed the HLSL front end or our log translation: an error line
+#                    ("hlsl.fx(N): error: ..." or "the effect compiler stopped: ...") and the
+#                    same two notices
+#   out-of-memory    address space limited to 1 GB: "Not enough memory." on the hardware device,
+#                    then on the reference device with the exit suffix (skipped under
+#                    AddressSanitizer, which needs more address space than that to start)
 #   no-direct3d      no OpenGL driver: the fatal "Could not initialize Direct3D..." notice
 #   missing-bitmap, truncated-bitmap, empty-bitmap, bitmap-folder, huge-bitmap, garbage-bitmap,
 #   jpeg-as-bitmap   no notice: the demo runs its frames and its screenshot is still the scene
 #                    (checked when CHECKER is given; the broken face just lacks that map)
 #   empty-effect     no notice: the demo runs (an effect without techniques draws no faces)
+#   many-techniques  5,000 techniques: no notice, the scene
 #   sigterm, sigint  the demo showing the scene gets the signal: it closes as for Esc and writes
 #                    its screenshot, the scene
 set -u
@@ -33,6 +41,8 @@ else
 fi
 fail() { echo "FAIL: $case: $*"; echo "--- stderr:"; cat "$work/err" 2>/dev/null; exit 1; }
 
+repeat() { printf "%.0s$1" $(seq "$2"); }
+
 # A 24-bit BMP whose header declares 60000 x 60000 pixels, with no pixels after it.
 huge_bmp() {
   printf 'BM\x36\0\0\0\0\0\0\0\x36\0\0\0'                             # file: size 54, pixels at 54
@@ -50,6 +60,18 @@ case $case in
   binary-effect) cp "$m/depth0.bmp" "$m/hlsl.fx" ;;
   empty-effect) : >"$m/hlsl.fx" ;;
   effect-folder) rm "$m/hlsl.fx" && mkdir "$m/hlsl.fx" ;;
+  redeclared-uniform) sed -i 's/^float4 vEyePos;$/&\nfloat vEyePos;/' "$m/hlsl.fx" ;;
+  struct-named-as-entry) sed -i 's/^float4 vEyePos;$/&\nstruct VS { float4 p : POSITION; };/' "$m/hlsl.fx" ;;
+  deep-parentheses) { echo -n 'static const float deep = '; repeat '(' 5000; echo -n 1; repeat ')' 5000; echo ';'; } >>"$m/hlsl.fx" ;;
+  deep-braces) { echo -n 'void Deep() '; repeat '{' 50000; repeat '}' 50000; echo; } >>"$m/hlsl.fx" ;;
+  long-error) { echo -n '#error '; repeat x 50000; echo; } >>"$m/hlsl.fx" ;;
+  many-techniques)
+    for t in $(seq 5000); do
+      echo "technique T$t { pass P0 { VertexShader = compile vs_1_1 VS(); PixelShader = compile ps_2_0 PS(); } }"
+    done >>"$m/hlsl.fx" ;;
+  out-of-memory)
+    ldd "$main" | grep -q libasan && { echo "SKIP: out-of-memory: AddressSanitizer needs more address space"; exit 77; }
+    ulimit -v 1000000 ;;
   no-direct3d) environment=(LIBGL_DRIVERS_PATH=/nonexistent) ;;
   missing-bitmap) rm "$m/color3.bmp" ;;
   truncated-bitmap) head -c 100 "$m/color0.bmp" >"$work/cut" && mv "$work/cut" "$m/color0.bmp" ;;
@@ -136,6 +158,14 @@ case $case in
   truncated-effect | binary-effect)
     grep -Eq "hlsl\.fx\([0-9]+\): error: " "$work/err" || fail "no compile error line \"hlsl.fx(N): error: ...\""
     expect_generic_on_both_devices 0x88760b59
+    ;;
+  redeclared-uniform | struct-named-as-entry | deep-parentheses | deep-braces | long-error)
+    grep -Eq "hlsl\.fx\([0-9]+\): error: |the effect compiler stopped: " "$work/err" || fail "no error line from the compiler"
+    expect_generic_on_both_devices 0x88760b59
+    ;;
+  out-of-memory)
+    [[ $err == *"main: Not enough memory.$switch_suffix"* ]] || fail "no notice of the switch to the reference device"
+    expect_notice "Not enough memory."
     ;;
   effect-folder) expect_generic_on_both_devices 0x80070005 ;;
   no-direct3d)
