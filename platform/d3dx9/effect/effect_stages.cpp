@@ -1,5 +1,8 @@
 #include "effect_stages.h"
 
+#include <new>
+
+#include "effect_scanner.h"
 #include "error_line.h"
 #include "isolated_job.h"
 #include "length_prefixed.h"
@@ -7,6 +10,29 @@
 
 namespace platform::d3dx9 {
 namespace {
+
+// glslang builds its built-in symbol tables on first use, three quarters of a compile. Built here
+// once, from a fixed effect, the compiler's child processes inherit them instead of building them
+// for every effect. Running out of memory on the way may leave glslang's global lock held, which
+// the children would inherit too: from then on the compiler is not used (false).
+bool WarmUpTheCompiler() {
+  enum class Warmth { Cold, Warm, Unusable };
+  static Warmth warmth = Warmth::Cold;
+  if (warmth != Warmth::Cold) return warmth == Warmth::Warm;
+  warmth = Warmth::Unusable;
+  try {
+    ScanResult scanned = ScanEffect("float4 VS() : POSITION { return 0; }\nfloat4 PS() : COLOR { return 1; }\n"
+                                    "technique T { pass P { VertexShader = compile vs_2_0 VS(); "
+                                    "PixelShader = compile ps_2_0 PS(); } }\n",
+                                    "warm-up.fx");
+    const PassDescription& pass = scanned.description.techniques.at(0).passes.at(0);
+    CompileStage(scanned.description, ShaderStage::Vertex, pass.vertexShader, "");
+    CompileStage(scanned.description, ShaderStage::Pixel, pass.pixelShader, "");
+    warmth = Warmth::Warm;
+  } catch (const std::bad_alloc&) {
+  }
+  return warmth == Warmth::Warm;
+}
 
 std::string StoppedLine(const EffectDescription& effect, const ShaderCompile& shader, const std::string& reason) {
   return ErrorLine(effect.fileName, shader.line,
@@ -49,6 +75,12 @@ EffectStages::EffectStages(const EffectDescription& effect, const std::string& p
 void EffectStages::CompileMissing(const EffectDescription& effect, const std::string& positionFixupGlsl,
                                   const std::vector<size_t>& missing, const StageCache& cache,
                                   const std::vector<std::string>& keys) {
+  if (!WarmUpTheCompiler()) {
+    const Request& first = requests_[missing.front()];
+    requests_[missing.front()].compiled.errors = StoppedLine(effect, first.shader, "it ran out of memory");
+    outOfMemory_ = true;
+    return;
+  }
   JobResult result = RunIsolated([&](const RecordSink& send) {
     for (size_t index : missing) {
       const Request& request = requests_[index];

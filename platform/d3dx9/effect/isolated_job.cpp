@@ -205,7 +205,7 @@ JobResult RunIsolated(const IsolatedJob& job, const IsolationLimits& limits) {
   }
   close(ends[1]);
   std::string bytes;
-  ReadEnd end = ReadUntilClosed(ends[0], limits.deadline, limits.memoryBytes, bytes);
+  ReadEnd end = ReadUntilClosed(ends[0], limits.deadline, limits.resultBytes, bytes);
   close(ends[0]);
   if (end != ReadEnd::Closed) kill(child, SIGKILL);
   int status = 0;
@@ -219,7 +219,7 @@ JobResult RunIsolated(const IsolatedJob& job, const IsolationLimits& limits) {
     result.reason = reason;
   } else if (end == ReadEnd::TooMuch) {
     result.outcome = JobOutcome::OutOfMemory;
-    result.reason = "it sent back more than " + std::to_string(limits.memoryBytes >> 20) + " MiB";
+    result.reason = "it sent back more than " + std::to_string(limits.resultBytes >> 20) + " MiB";
   } else {
     Describe(status, result);
   }

@@ -17,6 +17,7 @@ struct IsolationLimits {
   size_t memoryBytes = size_t{1} << 30;  // address space the child may add to what it inherits
   size_t stackBytes = size_t{64} << 20;  // stack of the thread the job runs on
   std::chrono::milliseconds deadline{60000};
+  size_t resultBytes = size_t{256} << 20;  // the most the job may send back
 };
 
 enum class JobOutcome { Finished, Crashed, OutOfMemory, OutOfStack, TimedOut };

@@ -43,8 +43,9 @@ struct StoppedJob {
   const char* reason;
 };
 
-IsolationLimits Limits(size_t memory, size_t stack, std::chrono::milliseconds deadline) {
-  return IsolationLimits{memory, stack, deadline};
+IsolationLimits Limits(size_t memory, size_t stack, std::chrono::milliseconds deadline,
+                       size_t resultBytes = size_t{256} << 20) {
+  return IsolationLimits{memory, stack, deadline, resultBytes};
 }
 
 class StoppedJobs : public testing::TestWithParam<StoppedJob> {};
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string chunk(1 << 20, 'y');
                      while (true) send(chunk);
                    },
-                   Limits(size_t{8} << 20, size_t{1} << 20, 60s), JobOutcome::OutOfMemory,
+                   Limits(size_t{1} << 30, size_t{1} << 20, 60s, size_t{8} << 20), JobOutcome::OutOfMemory,
                    "it sent back more than 8 MiB"}),
     [](const testing::TestParamInfo<StoppedJob>& info) { return std::string(info.param.what); });
 

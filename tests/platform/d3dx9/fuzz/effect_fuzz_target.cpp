@@ -8,24 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effect/effect_scanner.h"
-#include "effect/hlsl_compiler.h"
 #include "headless_device.h"
 
 namespace {
-
-// glslang builds its built-in symbol tables on first use; built here once, the compiler's child
-// processes inherit them instead of building them for every input.
-void WarmUpTheCompiler() {
-  using namespace platform::d3dx9;
-  ScanResult scanned = ScanEffect("float4 VS() : POSITION { return 0; }\nfloat4 PS() : COLOR { return 1; }\n"
-                                  "technique T { pass P { VertexShader = compile vs_2_0 VS(); "
-                                  "PixelShader = compile ps_2_0 PS(); } }\n",
-                                  "warm-up.fx");
-  const PassDescription& pass = scanned.description.techniques.at(0).passes.at(0);
-  CompileStage(scanned.description, ShaderStage::Vertex, pass.vertexShader, "");
-  CompileStage(scanned.description, ShaderStage::Pixel, pass.pixelShader, "");
-}
 
 IDirect3DDevice9* HeadlessDevice() {
   setenv("XDG_CACHE_HOME", "/dev/null", 1);
@@ -35,7 +20,6 @@ IDirect3DDevice9* HeadlessDevice() {
   IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
   IDirect3DDevice9* device = nullptr;
   if (direct3d) test_fixtures::CreateWindowedDevice(direct3d, D3DDEVTYPE_HAL, window, 32, 32, &device);
-  WarmUpTheCompiler();
   return device;
 }
 
