@@ -60,13 +60,15 @@ xvfb_start() {
   fail "no Xvfb would start: $(tail -n 3 "$work/xvfb.log")"
 }
 
+# openbox may fail to connect while the machine is loaded; it is started again then, for up to 30 s.
 start_window_manager() {
   xvfb_require openbox openbox
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
   for _ in $(seq 300); do
+    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      openbox >"$work/openbox.log" 2>&1 &
+      wm_pid=$!
+    fi
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
   fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
