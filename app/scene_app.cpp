@@ -42,6 +42,8 @@ HRESULT SceneApp::UpdateFrame() {
   return S_OK;
 }
 
+SceneApp::~SceneApp() { ShutdownScene(); }
+
 HRESULT SceneApp::ShutdownScene() {
   delete font;
   font = nullptr;

@@ -26,7 +26,8 @@ class SceneApp : public AppFramework {
   HRESULT DestroyDeviceObjects() override;
   HRESULT ShutdownScene() override;
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-  ~SceneApp() override = default;
+  // Frees the quad and the font when no window closed (a start-up that failed before it).
+  ~SceneApp() override;
 
   FaceQuad* quad = new FaceQuad;
   IDirect3DTexture9* depthMaps[kFaceCount] = {};

@@ -1,14 +1,17 @@
 // SDL events to backend events.
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 
+#include "close_signals.h"
 #include "events.h"
 #include "events_internal.h"
 #include "keymap.h"
 #include "pointer_internal.h"
 #include "video.h"
 #include "window_registry.h"
+#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -158,12 +161,32 @@ bool TakeQueued(Event* event) {
   return true;
 }
 
+// A signal's close request waits for a main window to close.
+bool TakeCloseCommand(Event* event) {
+  BackendWindow* main = MainWindow();
+  if (!main || !TakeCloseRequest()) return false;
+  *event = Event{};
+  event->kind = EventKind::CloseCommand;
+  event->window = main->handle;
+  return true;
+}
+
+// Waits are cut into slices so that a close request is seen even where nothing wakes the wait.
+constexpr int kWaitSliceMs = 100;
+
+// Returns when input may have come. On X11 the connection is watched directly; elsewhere SDL
+// waits and leaves what came in its queue.
+void AwaitInput(int timeoutMs) {
+  int closeRequests = MainWindow() ? CloseRequestDescriptor() : -1;
+  if (!AwaitX11Input(closeRequests, timeoutMs)) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
 }  // namespace
 
 void QueueEvent(const Event& event) { Queued().push_back(event); }
 
 bool PollEvent(Event* event) {
-  if (TakeQueued(event)) return true;
+  if (TakeQueued(event) || TakeCloseCommand(event)) return true;
   if (!EnsureVideo()) return false;
   SDL_Event sdl;
   while (SDL_PollEvent(&sdl)) {
@@ -178,18 +201,15 @@ bool WaitEvent(Event* event, int timeoutMs) {
   // The program goes idle: the frames still in flight are what its windows show meanwhile.
   for (BackendWindow* window : AllWindows()) FinishFrameInFlight(window);
   Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
-  SDL_Event sdl;
   for (;;) {
-    int waited = 0;
-    if (timeoutMs < 0) {
-      waited = SDL_WaitEvent(&sdl);
-    } else {
+    if (PollEvent(event)) return true;
+    int slice = kWaitSliceMs;
+    if (timeoutMs >= 0) {
       Uint64 now = SDL_GetTicks64();
-      if (now >= deadline) return PollEvent(event);
-      waited = SDL_WaitEventTimeout(&sdl, static_cast<int>(deadline - now));
+      if (now >= deadline) return false;
+      slice = static_cast<int>(std::min<Uint64>(slice, deadline - now));
     }
-    if (!waited) return false;
-    if (Translate(sdl, event)) return true;
+    AwaitInput(slice);
   }
 }
 

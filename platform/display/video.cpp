@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "close_signals.h"
 #include "display.h"
 #include "knobs.h"
+#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -30,6 +32,7 @@ bool StartVideo(const char* driver) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* current = SDL_GetCurrentVideoDriver();
   headless = current && (std::strcmp(current, "dummy") == 0 || std::strcmp(current, "offscreen") == 0);
+  if (current && std::strcmp(current, "x11") == 0) InstallWindowSystemErrorHandler();
   return true;
 }
 
@@ -52,6 +55,7 @@ bool StartOnDisplayServer() {
 
 bool EnsureVideo() {
   if (started) return true;
+  InstallCloseSignals();
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   bool wantHeadless = HeadlessRequested() || (!chosen && !HasDisplayServer());
   if (wantHeadless) {

@@ -26,6 +26,11 @@ bool InjectExpose(HWND window);
 // The window manager's close button.
 bool InjectClose(HWND window);
 
+// An X event sent to a window id the server has just destroyed, as a late wake-up would be,
+// and the server's answer awaited: a BadWindow error. False when the backend has no X
+// connection (headless, or no window open).
+bool SendEventToDestroyedX11Window();
+
 struct WindowPixels {
   std::vector<uint32_t> pixels;  // 0x00RRGGBB, rows top-down, the whole surface
   int width = 0;

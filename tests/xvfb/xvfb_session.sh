@@ -1,6 +1,7 @@
 # Sourced by the tests that run a program under a private Xvfb.
 #   xvfb_require TOOL NAME     skips the test (exit 77) when TOOL is not on PATH
 #   xvfb_start                 Xvfb of its own on a free display, answering; exports DISPLAY, makes `work`
+#   start_window_manager       openbox on that display, once it manages windows (skips without it)
 #   start_program COMMAND...   runs COMMAND in the background, output to $work/out
 #   await_window NAME [CHECK...]  waits for a viewable window NAME (and CHECK to succeed); sets `info`
 #   window_field KEY, window_id   read from `info`
@@ -25,9 +26,11 @@ xvfb_require() { command -v "$1" >/dev/null || { echo "SKIP: $2 is not installed
 
 program_pid=
 xvfb_pid=
+wm_pid=
 work=
 xvfb_cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   [ -n "$work" ] && rm -rf "$work"
@@ -62,6 +65,20 @@ xvfb_start() {
     xvfb_pid=
   done
   fail "no Xvfb would start: $(tail -n 3 "$work/xvfb.log")"
+}
+
+# openbox may fail to connect while the machine is loaded; it is started again then, for up to 30 s.
+start_window_manager() {
+  xvfb_require openbox openbox
+  for _ in $(seq 300); do
+    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      openbox >"$work/openbox.log" 2>&1 &
+      wm_pid=$!
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
 }
 
 start_program() {

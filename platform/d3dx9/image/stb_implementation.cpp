@@ -4,6 +4,8 @@
 // Zeroed allocations: a JPEG whose scan names a Huffman table the file never defined makes
 // stb_image 2.27 decode with that table's memory as it was allocated (found by fuzzing); zeroed,
 // such a file fails as a bad code instead of indexing with whatever the heap held.
+// stb_image_guarded.h is the system's stb_image.h with one guard added by the build (see
+// CMakeLists.txt): a JPEG whose codes run past the end of its scan shifts nothing undefined.
 #include <cstdlib>
 #define STBI_MALLOC(size) std::calloc(1, size)
 #define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
@@ -15,7 +17,7 @@
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_TGA
 #define STBI_MAX_DIMENSIONS 16384
-#include <stb/stb_image.h>
+#include "stb_image_guarded.h"
 
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>

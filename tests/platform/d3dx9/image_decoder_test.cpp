@@ -197,6 +197,19 @@ TEST(ImageDecoder, DecodesAJpegScanWithUndefinedHuffmanTablesFromZeroedTables) {
   }
 }
 
+// Found by fuzzing: a code whose value bits run past the end of the scan, right at the marker
+// (here a 9-bit DC code, a 16-bit AC code and 15 value bits with 7 left). The decoder counts its
+// bit buffer 8 below zero; its next refill must not shift undefined. The file decodes, garbled.
+TEST(ImageDecoder, DecodesAJpegWhoseCodeRunsPastTheEndOfTheScan) {
+  std::ifstream file(std::filesystem::path(RELIEF_IMAGE_CORPUS) / "jpeg-code-past-scan-end", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  ASSERT_GT(bytes.size(), 1u);
+  DecodedImage decoded;
+  ASSERT_EQ(DecodeImage(bytes.data() + 1, bytes.size() - 1, 4096, decoded), S_OK);
+  EXPECT_EQ(decoded.image.width, 8u);
+  EXPECT_EQ(decoded.image.height, 8u);
+}
+
 // Found by fuzzing: a PNG data chunk declaring more bytes than the file holds, for which the
 // decoder would allocate the declared size first. Such files are refused before decoding.
 TEST(ImageDecoder, RefusesAPngChunkLongerThanTheFile) {

@@ -175,6 +175,43 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRunsAndEnabledAfter) {
   DestroyWindow(owner);
 }
 
+// Keys and clicks the window system delivers to the disabled owner while the dialog runs reach
+// neither the owner nor, after the dialog, its accelerators: nothing of them is left queued.
+TEST_F(DialogTest, InputForTheDisabledOwnerIsDroppedWhileTheDialogRuns) {
+  static std::vector<UINT> ownerInput;
+  ownerInput.clear();
+  struct Owner {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+        ownerInput.push_back(message);
+      return DefWindowProcA(window, message, wParam, lParam);
+    }
+  };
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Owner::Procedure;
+  windowClass.lpszClassName = "DroppingOwner";
+  RegisterClassA(&windowClass);
+  static HWND owner;
+  owner = CreateWindowExA(0, "DroppingOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                          nullptr, nullptr, nullptr);
+  onInit = [](HWND) {
+    platform::testing::InjectKey(owner, VK_ESCAPE, true);
+    platform::testing::InjectKey(owner, VK_ESCAPE, false);
+    platform::testing::InjectMouseButton(owner, VK_LBUTTON, true, 20, 20);
+    platform::testing::InjectMouseButton(owner, VK_LBUTTON, false, 20, 20);
+    ClickControl(kGo);
+  };
+  INT_PTR result = DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), owner, Procedure, 0);
+  EXPECT_TRUE(result == kGo || result == IDCANCEL) << "the keys reach the dialog or nothing";
+  MSG left;
+  while (PeekMessageA(&left, nullptr, 0, 0, PM_REMOVE)) {
+    EXPECT_FALSE(left.hwnd == owner && left.message == WM_KEYDOWN) << "an Escape left for the owner's accelerators";
+    DispatchMessageA(&left);
+  }
+  EXPECT_THAT(ownerInput, ::testing::IsEmpty());
+  DestroyWindow(owner);
+}
+
 // Each time the dialog's queue runs empty the owner hears WM_ENTERIDLE: here the first idle
 // presses Down, the second Esc, and the dialog ends with no third.
 TEST_F(DialogTest, TheOwnerHearsEnterIdleEachTimeTheQueueRunsEmpty) {

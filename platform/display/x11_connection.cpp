@@ -1,0 +1,67 @@
+#include "x11_connection.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <cstdio>
+
+#include "window_events.h"
+#include "window_registry.h"
+
+namespace platform::display {
+namespace {
+
+int ReportError(Display* display, XErrorEvent* error) {
+  char text[160] = "";
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "error: window system: %s (request %u, resource 0x%lx); ignored\n", text,
+               unsigned(error->request_code), error->resourceid);
+  return 0;
+}
+
+// The X connection SDL's x11 driver uses for our windows; null without one.
+Display* ConnectionOfOurWindows() {
+  for (BackendWindow* window : AllWindows()) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window->sdl && SDL_GetWindowWMInfo(window->sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+      return info.info.x11.display;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallWindowSystemErrorHandler() { XSetErrorHandler(ReportError); }
+
+bool AwaitX11Input(int alsoWatch, int timeoutMs) {
+  Display* display = ConnectionOfOurWindows();
+  if (!display) return false;
+  XFlush(display);                        // requests SDL left unsent would never be answered
+  if (QLength(display) > 0) return true;  // read from the socket already, not yet taken by SDL
+  pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWatch, POLLIN, 0}};
+  poll(watched, alsoWatch >= 0 ? 2 : 1, timeoutMs);
+  return true;
+}
+
+}  // namespace platform::display
+
+namespace platform::testing {
+
+bool SendEventToDestroyedX11Window() {
+  Display* display = platform::display::ConnectionOfOurWindows();
+  if (!display) return false;
+  Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(display, gone);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = gone;
+  event.xclient.format = 32;
+  XSendEvent(display, gone, False, NoEventMask, &event);
+  XSync(display, False);
+  return true;
+}
+
+}  // namespace platform::testing
