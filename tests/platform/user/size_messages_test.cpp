@@ -251,6 +251,24 @@ TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsTheCreatedWindow) {
   EXPECT_EQ(rect.bottom - rect.top, 100);
 }
 
+// The window system holds a resize from outside at the minimum track size too.
+TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsAResizeFromOutside) {
+  handler = [](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
+    if (message == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{100, 100};
+    return false;
+  };
+  HWND bounded = Create();
+  DrainQueue();
+  ASSERT_TRUE(InjectResize(bounded, 60, 40));
+  DrainQueue();
+  clock.milliseconds += 300;
+  DrainQueue();
+  RECT rect;
+  GetWindowRect(bounded, &rect);
+  EXPECT_EQ(rect.right - rect.left, 100);
+  EXPECT_EQ(rect.bottom - rect.top, 100);
+}
+
 TEST_F(SizeMessagesTest, FocusEventsActivateAndDeactivate) {
   ASSERT_TRUE(InjectFocus(window, false));
   DrainQueue();
