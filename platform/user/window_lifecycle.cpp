@@ -6,6 +6,7 @@
 #include "display/backend.h"
 #include "menu_hooks.h"
 #include "window_geometry.h"
+#include "window_icon.h"
 #include "window_table.h"
 #include "window_visibility.h"
 
@@ -136,6 +137,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     }
     platform::display::SetBackendClientTop(handle, ClientTop(*created));
     platform::display::SetBackendMinimumSize(handle, minimum.cx, minimum.cy);
+    ShowClassIcon(handle, created->windowClass->icon);
   }
   CREATESTRUCTA create{lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, Y, X,
                        static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};

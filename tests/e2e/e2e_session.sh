@@ -5,7 +5,8 @@
 #
 # Sourcing starts a private Xvfb (xvfb_session.sh), openbox in `wm` mode, and `main` in a copy of
 # the media folder, and waits for its window to show frames with the overlay; `main_id` is that
-# window (with $e2e_start_wait=window, set before sourcing, it waits only for the window). Then:
+# window (with $e2e_start_wait=window, set before sourcing, it waits only for the window), which
+# must carry the program's icon (_NET_WM_ICON). Then:
 #   await WHAT COMMAND...      polls COMMAND until it succeeds; fails after $e2e_limit seconds
 #                              (or at once when the program died) saying WHAT did not happen
 #   press KEY...               `xdotool key` to the real keyboard focus, as a person types
@@ -129,5 +130,7 @@ program_pid=$!
 main_viewable() { info=$(xwininfo -name main 2>/dev/null) && echo "$info" | grep -q IsViewable; }
 await "the main window shows" main_viewable
 main_id=$(window_id)
+xprop -id "$main_id" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+  fail "the main window has no icon (_NET_WM_ICON)"
 [ "${e2e_start_wait:-overlay}" = window ] ||
   await "the first frames show the overlay" overlay_says "Use arrow keys to rotate object" "$(stats_line 750 450)"
