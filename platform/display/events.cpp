@@ -18,22 +18,14 @@ std::deque<Event>& Queued() {
   return queued;
 }
 
-// A window manager puts its frame where the window itself was asked to be when SDL does not
-// know the frame's size yet (just after fullscreen, for one): the window lands off by the
-// frame. Asked once more, less what SDL did not make up for, it lands where it was asked to,
-// and *x, *y become that place.
-void PlaceAgainIfOff(BackendWindow* window, int* x, int* y) {
-  if (window->pendingMoves.empty() || !window->decorated || window->modeFullscreen || window->desktopFullscreen)
-    return;
-  const PendingChange asked = window->pendingMoves.back();
-  if (asked.retried || (asked.a == *x && asked.b == *y)) return;
+// The frame a window manager puts around a decorated window, as SDL last knew it while the
+// window was neither fullscreen nor frameless.
+void RememberFrame(BackendWindow* window) {
+  if (!window->decorated || window->modeFullscreen || window->desktopFullscreen) return;
   int top = 0, left = 0, bottom = 0, right = 0;
-  SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right);
-  ExpectChange(&window->pendingMoves, asked.a, asked.b, false);
-  window->pendingMoves.back().retried = true;
-  SDL_SetWindowPosition(window->sdl, asked.a + left - (*x - asked.a), asked.b + top - (*y - asked.b));
-  *x = asked.a;
-  *y = asked.b;
+  if (SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
+  window->frameTop = top;
+  window->frameLeft = left;
 }
 
 bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Event* event) {
@@ -41,6 +33,7 @@ bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Eve
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       const ChangeOrigin origin = ClassifyChange(&window->pendingSizes, sdl.data1, sdl.data2);
       if (origin == ChangeOrigin::Known) return false;
+      RememberFrame(window);
       ResizeSurface(window, sdl.data1, sdl.data2);
       event->kind = EventKind::Resized;
       event->width = sdl.data1;
@@ -51,11 +44,10 @@ bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Eve
     case SDL_WINDOWEVENT_MOVED: {
       const ChangeOrigin origin = ClassifyChange(&window->pendingMoves, sdl.data1, sdl.data2);
       if (origin == ChangeOrigin::Known) return false;
-      int x = sdl.data1, y = sdl.data2;
-      if (origin == ChangeOrigin::Own) PlaceAgainIfOff(window, &x, &y);
+      RememberFrame(window);
       event->kind = EventKind::Moved;
-      event->x = x;
-      event->y = y;
+      event->x = sdl.data1;
+      event->y = sdl.data2;
       event->interactive = origin == ChangeOrigin::Outside;
       return true;
     }

@@ -1,5 +1,6 @@
 // Fullscreen with a display mode, for Direct3D's fullscreen devices.
 #include <SDL.h>
+#include <mmsystem.h>
 
 #include "backend.h"
 #include "display.h"
@@ -18,11 +19,20 @@ void MoveAnnounced(BackendWindow* window, int x, int y) {
 }
 
 // Back to the bounds the window had before; platform/user hears of the size as the program's own.
+// A window manager that frames the window puts it back there itself, and a move asked of it
+// meanwhile would race it (landing off by the frame): the platform only expects the bounds then.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
   window->modeFullscreen = false;
   if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) return false;
   const SDL_Rect& bounds = window->windowedBounds;
+  ResizeSurface(window, bounds.w, bounds.h);
+  if (FramedByManager(*window)) {
+    ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
+    ExpectChange(&window->pendingMoves, bounds.x, bounds.y, true);
+    window->managerRestoresSince = timeGetTime();
+    return true;
+  }
   int width = 0, height = 0;
   SDL_GetWindowSize(window->sdl, &width, &height);
   if (width != bounds.w || height != bounds.h) {
@@ -30,7 +40,6 @@ bool LeaveModeFullscreen(BackendWindow* window) {
     SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
   }
   MoveAnnounced(window, bounds.x, bounds.y);
-  ResizeSurface(window, bounds.w, bounds.h);
   return true;
 }
 
@@ -64,12 +73,16 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     SDL_GetWindowPosition(found->sdl, &found->windowedBounds.x, &found->windowedBounds.y);
     SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
   }
-  MoveAnnounced(found, bounds.left, bounds.top);
+  // Without a window manager nobody else places and sizes the window for fullscreen, so the
+  // platform does it while the window is still windowed. A window manager that frames the window
+  // does it, and keeps the windowed bounds to put it back to: asked, it would keep these instead.
+  // Either way platform/user hears of the display's bounds as the program's own change.
+  const bool framed = FramedByManager(*found);
+  if (framed) ExpectChange(&found->pendingMoves, bounds.left, bounds.top, true);
+  else MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
-  // The window takes the mode's size; platform/user hears of it as the program's own change.
-  // Sized here too, while still windowed: without a window manager nobody else does it.
   ExpectChange(&found->pendingSizes, chosen.w, chosen.h, true);
-  SDL_SetWindowSize(found->sdl, chosen.w, chosen.h);
+  if (!framed) SDL_SetWindowSize(found->sdl, chosen.w, chosen.h);
   if (SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN) != 0) {
     found->pendingSizes.pop_back();
     return false;

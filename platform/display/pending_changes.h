@@ -18,7 +18,6 @@ struct PendingChange {
   int b = 0;  // height or y
   bool announce = false;  // platform/user has still to hear of it
   DWORD askedAt = 0;      // timeGetTime when asked
-  bool retried = false;   // asked a second time, after the window landed elsewhere
 };
 using PendingChanges = std::deque<PendingChange>;
 

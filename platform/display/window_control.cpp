@@ -35,7 +35,7 @@ void RequestSize(BackendWindow* window, int width, int height, bool reframed = f
   const bool unchanged = current == width && currentHeight == height;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingSizes, width, height, false);
-  if (!unchanged) SDL_SetWindowSize(window->sdl, width, height);
+  if (!unchanged && !ManagerRestores(*window, width, height, true)) SDL_SetWindowSize(window->sdl, width, height);
 }
 
 void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false) {
@@ -44,7 +44,7 @@ void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false)
   const bool unchanged = currentX == x && currentY == y;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingMoves, x, y, false);
-  if (!unchanged) SDL_SetWindowPosition(window->sdl, x, y);
+  if (!unchanged && !ManagerRestores(*window, x, y, false)) SDL_SetWindowPosition(window->sdl, x, y);
 }
 
 void WriteScreenshotIfAsked(const BackendWindow& window) {
@@ -182,6 +182,8 @@ bool SetBackendWindowIcon(HWND window, const uint32_t* argb, int width, int heig
   if (!icon) return false;
   SDL_SetWindowIcon(found->sdl, icon);
   SDL_FreeSurface(icon);
+  found->iconWidth = width;
+  found->iconHeight = height;
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include <mmsystem.h>
+
 namespace platform::display {
 namespace {
 
@@ -91,6 +93,15 @@ void ShowSurface(BackendWindow* window) {
                     target->format->format, target->pixels, target->pitch);
   SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(window->sdl);
+}
+
+bool FramedByManager(const BackendWindow& window) { return window.frameTop != 0 || window.frameLeft != 0; }
+
+bool ManagerRestores(const BackendWindow& window, int a, int b, bool size) {
+  if (window.managerRestoresSince == 0 || timeGetTime() - window.managerRestoresSince > kChangeSettleMilliseconds)
+    return false;
+  const SDL_Rect& bounds = window.windowedBounds;
+  return size ? bounds.w == a && bounds.h == b : bounds.x == a && bounds.y == b;
 }
 
 }  // namespace platform::display

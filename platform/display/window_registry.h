@@ -27,11 +27,16 @@ struct BackendWindow {
   PendingChanges pendingMoves;
   bool minimized = false;
   bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
+  int frameTop = 0;       // the window manager's frame, as last seen around the windowed window
+  int frameLeft = 0;
+  DWORD managerRestoresSince = 0;  // timeGetTime when left fullscreen to a framing window manager
   bool focused = false;
   long deactivations = 0;  // times minimised or unfocused, so a loss between two looks is seen
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display
   SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
+  int iconWidth = 0;  // of the icon last handed to SDL
+  int iconHeight = 0;
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
   // The client area as last presented, for the screenshot knob.
@@ -57,6 +62,11 @@ void SetFocused(BackendWindow* window, bool focused);
 
 // Resizes the platform surface, keeping what fits and filling the rest white.
 void ResizeSurface(BackendWindow* window, int width, int height);
+// A window manager frames the window (it was seen with a frame while windowed).
+bool FramedByManager(const BackendWindow& window);
+// True while a window manager puts the window back to these windowed bounds after fullscreen
+// (for the settling time of a change): asking for them too would race it.
+bool ManagerRestores(const BackendWindow& window, int a, int b, bool size);
 // Copies the platform surface to the SDL window and shows it.
 void ShowSurface(BackendWindow* window);
 
