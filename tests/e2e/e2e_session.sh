@@ -9,12 +9,17 @@
 # must carry the program's icon (_NET_WM_ICON). Then:
 #   await WHAT COMMAND...      polls COMMAND until it succeeds; fails after $e2e_limit seconds
 #                              (or at once when the program died) saying WHAT did not happen
+#   await_within MS SINCE WHAT CHECK ARG...  captures until MS ms after SINCE (an
+#                              ${EPOCHREALTIME/./} stamp); `CHECK CAPTURE ARG...` must pass on one
 #   press KEY...               `xdotool key` to the real keyboard focus, as a person types
 #   await_focus                waits until the main window has the keyboard focus (in `wm`
 #                              mode asks openbox for it first, as a click on the window would)
 #   capture [FILE]             the main window as it is on screen now ($work/shot.png)
 #   overlay_says TEXT...       captures; true when the overlay shows every TEXT (overlay_check)
 #   overlay_starts TEXT...     the same, each TEXT at the start of an overlay line
+#   overlay_line N TEXT...     the same, each TEXT on line N from the bottom (0 the hint line,
+#                              1 the device line, 2 the statistics line)
+#   shot_line FILE N TEXT...   the same check on a capture already taken
 #   capture_differs FILE       captures; true when the pixels differ from FILE's
 #   geometry_is W H [X Y]      the main window's size (and place) on the X screen
 #   one_window                 no window of ours shows but the main one (no message box)
@@ -62,6 +67,27 @@ await() {
   echo "ok after $((tenths / 10)).$((tenths % 10)) s: $what"
 }
 
+# await_within MS SINCE WHAT CHECK ARG...: captures the window again and again until MS
+# milliseconds after SINCE (a ${EPOCHREALTIME/./} stamp), then runs `CHECK CAPTURE ARG...` on
+# them in order: one of those captures must pass. The capture's moment counts, not the check's.
+await_within() {
+  local limit=$(($1 * 1000)) since=$2 what=$3
+  shift 3
+  local taken=() count=0 now
+  while now=${EPOCHREALTIME/./}; [ $((now - since)) -le "$limit" ]; do
+    capture "$work/within_$count.png" && taken+=("$count:$(((now - since) / 1000))")
+    count=$((count + 1))
+  done
+  local entry
+  for entry in "${taken[@]}"; do
+    if "$1" "$work/within_${entry%%:*}.png" "${@:2}"; then
+      echo "ok after ${entry#*:} ms (capture ${entry%%:*} of ${#taken[@]}): $what"
+      return 0
+    fi
+  done
+  fail "$what: in none of ${#taken[@]} captures within $((limit / 1000)) ms"
+}
+
 press() { xdotool key "$@"; }
 
 main_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$((main_id))" ]; }
@@ -73,6 +99,12 @@ await_focus() {
 capture() { import -display "$DISPLAY" -window "$main_id" "${1:-$work/shot.png}" 2>/dev/null; }
 overlay_says() { capture && "$overlay_check" "$work/shot.png" "$@" >"$work/overlay.log"; }
 overlay_starts() { capture && "$overlay_check" --line-start "$work/shot.png" "$@" >"$work/overlay.log"; }
+shot_line() {
+  local shot=$1 line=$2
+  shift 2
+  "$overlay_check" --line "$line" "$shot" "$@" >"$work/overlay.log"
+}
+overlay_line() { capture && shot_line "$work/shot.png" "$@"; }
 pixels_of() { convert "$1" rgb:- 2>/dev/null | md5sum; }
 capture_differs() { capture && [ "$(pixels_of "$work/shot.png")" != "$(pixels_of "$1")" ]; }
 
@@ -133,4 +165,4 @@ main_id=$(window_id)
 xprop -id "$main_id" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
   fail "the main window has no icon (_NET_WM_ICON)"
 [ "${e2e_start_wait:-overlay}" = window ] ||
-  await "the first frames show the overlay" overlay_says "Use arrow keys to rotate object" "$(stats_line 750 450)"
+  await "the first frames show the overlay" overlay_line 2 "$(stats_line 750 450)"

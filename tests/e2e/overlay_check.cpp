@@ -2,13 +2,15 @@
 // the overlay's own font (TextureFont, Arial 12 bold, as the scene draws it) and looks for that
 // exact glyph pattern in the overlay band of the capture (the lowest kOverlayRows rows).
 //
-//   overlay_check [--line-start] SHOT.png TEXT...
+//   overlay_check [--line-start] [--line N] SHOT.png TEXT...
 //
 // A text is found where every fully covered pixel of its rendering is overlay yellow in the
 // capture and every uncovered pixel inside its box is not; partly covered edge pixels are not
 // looked at. The texture font draws glyphs texel for texel, so a text drawn anywhere on a pixel
 // column gives the same pattern, and one other glyph ("750x450" against "760x450") breaks it.
 // --line-start: the text must begin a line (its ink at the overlay's left margin).
+// --line N: the text must be on the Nth line from the bottom (0 the hint, 1 the device line,
+// 2 the statistics line), each kLineRows rows high above the capture's bottom edge.
 // Exits 0 when every text is found, 1 when one is not (saying how close it came), 2 on bad use.
 #include <windows.h>
 #include <d3d9.h>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +43,7 @@ constexpr DWORD kOverlayPoints = 12;
 constexpr DWORD kOverlayFlags = FontBold;
 constexpr float kOverlayLeft = 2.0f;
 constexpr int kOverlayRows = 80;  // three lines of 20 rows above the bottom, and some slack
+constexpr int kLineRows = 20;
 
 constexpr UINT kRenderWidth = 1024;
 constexpr UINT kRenderHeight = 32;
@@ -58,6 +62,7 @@ struct Template {
   std::vector<POINT> ink;    // fully covered pixels, relative to the box's top-left corner
   std::vector<POINT> empty;  // uncovered pixels inside the box
   int left = 0;              // the box's column in the rendering (where x = kOverlayLeft put it)
+  int top = 0;               // the box's row below where the text was drawn
   int width = 0, height = 0;
 };
 
@@ -117,6 +122,7 @@ bool MakeTemplate(const std::vector<uint32_t>& rendering, Template* made) {
       }
   if (right <= left) return false;
   made->left = left;
+  made->top = top - static_cast<int>(kRenderTop);
   made->width = right - left;
   made->height = bottom - top;
   for (int y = top; y < bottom; ++y)
@@ -163,10 +169,18 @@ struct Search {
 };
 
 // Every place the text may sit in the overlay band, until the visit says stop.
+struct Where {
+  bool lineStart = false;
+  int line = -1;  // any
+};
+
 template <typename Visit>
-void ForEachPlace(const Image& shot, const Template& text, bool lineStart, Visit visit) {
-  const int firstRow = std::max(0, shot.height - kOverlayRows);
-  const int lastRow = shot.height - text.height;
+void ForEachPlace(const Image& shot, const Template& text, Where where, Visit visit) {
+  // The rendering's box sits kRenderTop rows below where the text was drawn, plus its own top.
+  const int lineTop = where.line < 0 ? 0 : shot.height - kLineRows * (where.line + 1);
+  const int firstRow = where.line < 0 ? std::max(0, shot.height - kOverlayRows) : lineTop + text.top;
+  const int lastRow = where.line < 0 ? shot.height - text.height : std::min(firstRow, shot.height - text.height);
+  const bool lineStart = where.lineStart;
   const int firstColumn = lineStart ? text.left : 0;
   const int lastColumn = lineStart ? text.left : shot.width - text.width;
   for (int y = firstRow; y <= lastRow; ++y)
@@ -174,9 +188,9 @@ void ForEachPlace(const Image& shot, const Template& text, bool lineStart, Visit
       if (!visit(x, y)) return;
 }
 
-Search FindInOverlay(const Image& shot, const Template& text, bool lineStart) {
+Search FindInOverlay(const Image& shot, const Template& text, Where where) {
   Search search;
-  ForEachPlace(shot, text, lineStart, [&](int x, int y) {
+  ForEachPlace(shot, text, where, [&](int x, int y) {
     if (Mismatches(shot, text, x, y, 0) != 0) return true;
     search = {true, x, y, 0};
     return false;
@@ -184,7 +198,7 @@ Search FindInOverlay(const Image& shot, const Template& text, bool lineStart) {
   if (search.found) return search;
   // For the report only: the closest among the places where the first ink pixel is ink.
   const POINT first = text.ink.front();
-  ForEachPlace(shot, text, lineStart, [&](int x, int y) {
+  ForEachPlace(shot, text, where, [&](int x, int y) {
     if (!shot.Ink(x + first.x, y + first.y)) return true;
     const size_t wrong = Mismatches(shot, text, x, y, search.fewestWrong);
     if (wrong < search.fewestWrong) search.fewestWrong = wrong, search.x = x, search.y = y;
@@ -194,7 +208,7 @@ Search FindInOverlay(const Image& shot, const Template& text, bool lineStart) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: overlay_check [--line-start] SHOT.png TEXT...\n");
+  std::fprintf(stderr, "usage: overlay_check [--line-start] [--line 0|1|2] SHOT.png TEXT...\n");
   return 2;
 }
 
@@ -202,8 +216,17 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int next = 1;
-  const bool lineStart = next < argc && std::strcmp(argv[next], "--line-start") == 0;
-  if (lineStart) ++next;
+  Where where;
+  for (; next < argc && argv[next][0] == '-' && argv[next][1] == '-'; ++next) {
+    if (std::strcmp(argv[next], "--line-start") == 0) {
+      where.lineStart = true;
+    } else if (std::strcmp(argv[next], "--line") == 0 && next + 1 < argc) {
+      where.line = std::atoi(argv[++next]);
+      if (where.line < 0 || where.line > 2) return Usage();
+    } else {
+      return Usage();
+    }
+  }
   if (argc - next < 2) return Usage();
   const char* shotPath = argv[next++];
   Image shot;
@@ -222,7 +245,7 @@ int main(int argc, char** argv) {
       status = 1;
       continue;
     }
-    const Search search = FindInOverlay(shot, text, lineStart);
+    const Search search = FindInOverlay(shot, text, where);
     if (search.found) {
       std::printf("found \"%s\" at (%d, %d) of %dx%d\n", argv[next], search.x, search.y, shot.width, shot.height);
     } else if (search.fewestWrong == SIZE_MAX) {

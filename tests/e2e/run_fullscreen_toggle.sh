@@ -11,7 +11,7 @@ windowed_height=$(window_field Height)
 await_focus
 press alt+Return
 await "the window covers the display" geometry_is 1280 1024 0 0
-await "the overlay reports the display-sized back buffer" overlay_says "$(stats_line 1280 1024)"
+await "the overlay reports the display-sized back buffer" overlay_line 2 "$(stats_line 1280 1024)"
 capture "$work/fullscreen.png"
 await "frames go on in fullscreen" capture_differs "$work/fullscreen.png"
 one_window || fail "another window shows beside the fullscreen one"
@@ -19,7 +19,7 @@ one_window || fail "another window shows beside the fullscreen one"
 await_focus
 press alt+Return
 await "the window is back at ${windowed_x},${windowed_y}" geometry_is 750 "$windowed_height" "$windowed_x" "$windowed_y"
-await "the overlay reports the 750 x 450 back buffer" overlay_says "$(stats_line 750 450)"
+await "the overlay reports the 750 x 450 back buffer" overlay_line 2 "$(stats_line 750 450)"
 capture "$work/windowed.png"
 await "frames go on in the window" capture_differs "$work/windowed.png"
 
