@@ -18,16 +18,6 @@ std::deque<Event>& Queued() {
   return queued;
 }
 
-// The frame a window manager puts around a decorated window, as SDL last knew it while the
-// window was neither fullscreen nor frameless.
-void RememberFrame(BackendWindow* window) {
-  if (!window->decorated || window->modeFullscreen || window->desktopFullscreen) return;
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
-  window->frameTop = top;
-  window->frameLeft = left;
-}
-
 bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Event* event) {
   switch (sdl.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {

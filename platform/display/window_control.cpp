@@ -113,6 +113,10 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
     ExpectChange(&found->pendingSizes, width, height, false);
   }
   const bool reframed = found->decorated != geometry.decorated;
+  if (reframed && found->decorated) {
+    SDL_PumpEvents();  // the frame's size may be still to read, and after this it goes
+    RememberFrame(found);
+  }
   found->decorated = geometry.decorated;
   SDL_SetWindowBordered(found->sdl, geometry.decorated ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(found->sdl, geometry.resizable ? SDL_TRUE : SDL_FALSE);

@@ -95,6 +95,14 @@ void ShowSurface(BackendWindow* window) {
   SDL_UpdateWindowSurface(window->sdl);
 }
 
+void RememberFrame(BackendWindow* window) {
+  if (!window->decorated || window->modeFullscreen || window->desktopFullscreen) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
+  window->frameTop = top;
+  window->frameLeft = left;
+}
+
 bool FramedByManager(const BackendWindow& window) { return window.frameTop != 0 || window.frameLeft != 0; }
 
 bool ManagerRestores(const BackendWindow& window, int a, int b, bool size) {

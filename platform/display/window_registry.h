@@ -62,6 +62,9 @@ void SetFocused(BackendWindow* window, bool focused);
 
 // Resizes the platform surface, keeping what fits and filling the rest white.
 void ResizeSurface(BackendWindow* window, int width, int height);
+// Notes the frame a window manager puts around a decorated window, as SDL knows it now, while
+// the window is neither fullscreen nor frameless.
+void RememberFrame(BackendWindow* window);
 // A window manager frames the window (it was seen with a frame while windowed).
 bool FramedByManager(const BackendWindow& window);
 // True while a window manager puts the window back to these windowed bounds after fullscreen
