@@ -21,38 +21,27 @@ std::deque<Event>& Queued() {
   return queued;
 }
 
-// True when the change is one the platform caused and platform/user already knows of; an
-// announced change of the platform's own is marked so by clearing *fromOutside.
-bool ExpectedChange(std::deque<BackendWindow::PendingChange>* pending, int a, int b, bool* fromOutside) {
-  for (auto it = pending->begin(); it != pending->end(); ++it) {
-    if (it->a != a || it->b != b) continue;
-    bool announce = it->announce;
-    pending->erase(pending->begin(), it + 1);
-    *fromOutside = false;
-    return !announce;
-  }
-  return false;
-}
-
 bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Event* event) {
   switch (sdl.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      bool fromOutside = true;
-      if (ExpectedChange(&window->pendingSizes, sdl.data1, sdl.data2, &fromOutside)) return false;
+      const ChangeOrigin origin = ClassifyChange(&window->pendingSizes, sdl.data1, sdl.data2);
+      if (origin == ChangeOrigin::Known) return false;
+      RememberFrame(window);
       ResizeSurface(window, sdl.data1, sdl.data2);
       event->kind = EventKind::Resized;
       event->width = sdl.data1;
       event->height = sdl.data2;
-      event->interactive = fromOutside;
+      event->interactive = origin == ChangeOrigin::Outside;
       return true;
     }
     case SDL_WINDOWEVENT_MOVED: {
-      bool fromOutside = true;
-      if (ExpectedChange(&window->pendingMoves, sdl.data1, sdl.data2, &fromOutside)) return false;
+      const ChangeOrigin origin = ClassifyChange(&window->pendingMoves, sdl.data1, sdl.data2);
+      if (origin == ChangeOrigin::Known) return false;
+      RememberFrame(window);
       event->kind = EventKind::Moved;
       event->x = sdl.data1;
       event->y = sdl.data2;
-      event->interactive = fromOutside;
+      event->interactive = origin == ChangeOrigin::Outside;
       return true;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -60,6 +49,8 @@ bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Eve
       event->kind = EventKind::Minimized;
       return true;
     case SDL_WINDOWEVENT_MAXIMIZED:
+      // Window managers may mark a fullscreen window maximised too; Windows never does.
+      if (window->modeFullscreen || window->desktopFullscreen) return false;
       SetMinimized(window, false);
       event->kind = EventKind::Maximized;
       return true;

@@ -1,5 +1,6 @@
 // Fullscreen with a display mode, for Direct3D's fullscreen devices.
 #include <SDL.h>
+#include <mmsystem.h>
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ void MoveAnnounced(BackendWindow* window, int x, int y) {
   int currentX = 0, currentY = 0;
   SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
   if (currentX == x && currentY == y) return;
-  window->pendingMoves.push_back({x, y, true});
+  ExpectChange(&window->pendingMoves, x, y, true);
   SDL_SetWindowPosition(window->sdl, x, y);
 }
 
@@ -25,24 +26,40 @@ void SizeAnnounced(BackendWindow* window, int width, int height) {
   int currentWidth = 0, currentHeight = 0;
   SDL_GetWindowSize(window->sdl, &currentWidth, &currentHeight);
   if (currentWidth != width || currentHeight != height) {
-    window->pendingSizes.push_back({width, height, true});
+    ExpectChange(&window->pendingSizes, width, height, true);
     SDL_SetWindowSize(window->sdl, width, height);
   }
   ResizeSurface(window, width, height);
 }
 
 // Back to the bounds the window had before; platform/user hears of the size as the program's own.
+// A window manager that frames the window puts it back there itself, and a move asked of it
+// meanwhile would race it (landing off by the frame): the platform only expects the bounds then.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
   window->modeFullscreen = false;
+  const SDL_Rect& bounds = window->windowedBounds;
   if (window->headlessModeDisplay >= 0) {
     SetHeadlessMode(window->headlessModeDisplay, nullptr);
     window->headlessModeDisplay = -1;
-  } else if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) {
-    return false;
+    SizeAnnounced(window, bounds.w, bounds.h);
+    MoveAnnounced(window, bounds.x, bounds.y);
+    return true;
   }
-  const SDL_Rect& bounds = window->windowedBounds;
-  SizeAnnounced(window, bounds.w, bounds.h);
+  if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) return false;
+  ResizeSurface(window, bounds.w, bounds.h);
+  if (FramedByManager(*window)) {
+    ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
+    ExpectChange(&window->pendingMoves, bounds.x, bounds.y, true);
+    window->managerRestoresSince = timeGetTime();
+    return true;
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window->sdl, &width, &height);
+  if (width != bounds.w || height != bounds.h) {
+    ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
+    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
+  }
   MoveAnnounced(window, bounds.x, bounds.y);
   return true;
 }
@@ -101,10 +118,16 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
     SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
   }
   if (IsHeadless()) return EnterHeadlessModeFullscreen(found, display, mode);
-  MoveAnnounced(found, bounds.left, bounds.top);
+  // Without a window manager nobody else places and sizes the window for fullscreen, so the
+  // platform does it while the window is still windowed. A window manager that frames the window
+  // does it, and keeps the windowed bounds to put it back to: asked, it would keep these instead.
+  // Either way platform/user hears of the display's bounds as the program's own change.
+  const bool framed = FramedByManager(*found);
+  if (framed) ExpectChange(&found->pendingMoves, bounds.left, bounds.top, true);
+  else MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
-  // The window takes the mode's size; platform/user hears of it as the program's own change.
-  found->pendingSizes.push_back({chosen.w, chosen.h, true});
+  ExpectChange(&found->pendingSizes, chosen.w, chosen.h, true);
+  if (!framed) SDL_SetWindowSize(found->sdl, chosen.w, chosen.h);
   if (SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN) != 0) {
     found->pendingSizes.pop_back();
     return false;

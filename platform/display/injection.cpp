@@ -123,6 +123,8 @@ bool ReadBackendWindowState(HWND window, BackendWindowState* out) {
   out->fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0 || found->modeFullscreen;  // headless: in name only
   SDL_GetWindowPosition(found->sdl, &out->x, &out->y);
   SDL_GetWindowSize(found->sdl, &out->width, &out->height);
+  out->iconWidth = found->iconWidth;
+  out->iconHeight = found->iconHeight;
   return true;
 }
 

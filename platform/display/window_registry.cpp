@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include <mmsystem.h>
+
 namespace platform::display {
 namespace {
 
@@ -99,6 +101,23 @@ void ShowSurface(BackendWindow* window) {
                     target->format->format, target->pixels, target->pitch);
   SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(window->sdl);
+}
+
+void RememberFrame(BackendWindow* window) {
+  if (!window->decorated || window->modeFullscreen || window->desktopFullscreen) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
+  window->frameTop = top;
+  window->frameLeft = left;
+}
+
+bool FramedByManager(const BackendWindow& window) { return window.frameTop != 0 || window.frameLeft != 0; }
+
+bool ManagerRestores(const BackendWindow& window, int a, int b, bool size) {
+  if (window.managerRestoresSince == 0 || timeGetTime() - window.managerRestoresSince > kChangeSettleMilliseconds)
+    return false;
+  const SDL_Rect& bounds = window.windowedBounds;
+  return size ? bounds.w == a && bounds.h == b : bounds.x == a && bounds.y == b;
 }
 
 }  // namespace platform::display

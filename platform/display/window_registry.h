@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display.h"
+#include "pending_changes.h"
 
 namespace platform::display {
 
@@ -21,23 +22,22 @@ struct BackendWindow {
   int width = 0;
   int height = 0;
   int clientTop = 0;  // rows of the menu strip above the client area
-  // Geometry changes the platform caused whose SDL events are still to come: dropped when
-  // platform/user already knows them, announced as the program's own otherwise.
-  struct PendingChange {
-    int a = 0;  // width or x
-    int b = 0;  // height or y
-    bool announce = false;
-  };
-  std::deque<PendingChange> pendingSizes;
-  std::deque<PendingChange> pendingMoves;
+  // Geometry changes the platform asked for whose SDL events are still to come.
+  PendingChanges pendingSizes;
+  PendingChanges pendingMoves;
   bool minimized = false;
   bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
+  int frameTop = 0;       // the window manager's frame, as last seen around the windowed window
+  int frameLeft = 0;
+  DWORD managerRestoresSince = 0;  // timeGetTime when left fullscreen to a framing window manager
   bool focused = false;
   long deactivations = 0;  // times minimised or unfocused, so a loss between two looks is seen
   bool modeFullscreen = false;     // SetWindowFullscreen with a display mode
   bool desktopFullscreen = false;  // a borderless window covering a display
   SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
   int headlessModeDisplay = -1;    // the headless display whose mode the window set
+  int iconWidth = 0;  // of the icon last handed to SDL
+  int iconHeight = 0;
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
   // The presented frame not yet written into `pixels` (see PresentFrameLater).
@@ -68,6 +68,14 @@ void SetFocused(BackendWindow* window, bool focused);
 void ResizeSurface(BackendWindow* window, int width, int height);
 // Writes the frame in flight into the surface, shows it and keeps it for the screenshot knob.
 void FinishFrameInFlight(BackendWindow* window);
+// Notes the frame a window manager puts around a decorated window, as SDL knows it now, while
+// the window is neither fullscreen nor frameless.
+void RememberFrame(BackendWindow* window);
+// A window manager frames the window (it was seen with a frame while windowed).
+bool FramedByManager(const BackendWindow& window);
+// True while a window manager puts the window back to these windowed bounds after fullscreen
+// (for the settling time of a change): asking for them too would race it.
+bool ManagerRestores(const BackendWindow& window, int a, int b, bool size);
 // Finishes the frame in flight, then copies the platform surface to the SDL window and shows
 // it; nothing is converted or shown when headless.
 void ShowSurface(BackendWindow* window);

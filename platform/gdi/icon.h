@@ -29,6 +29,10 @@ struct Icon final : GdiObject {
 // nearest 32 x 32 is taken); null for data that is not a usable icon.
 HICON CreateIconFromIcoFile(const uint8_t* data, size_t size);
 
+// An icon's image as straight 32-bit ARGB, rows top-down, transparent where its mask is; the
+// AND-over-XOR masks of a monochrome icon become black and white. False for a stale handle.
+bool IconImageArgb(HICON icon, std::vector<uint32_t>* argb, int* width, int* height);
+
 // The built-in arrow: a monochrome 32 x 32 cursor (mask 32 x 64), hot spot at its tip.
 HCURSOR ArrowCursor();
 

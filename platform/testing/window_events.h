@@ -49,6 +49,8 @@ struct BackendWindowState {
   int y = 0;
   int width = 0;
   int height = 0;
+  int iconWidth = 0;  // the window's icon, 0 x 0 when it has none
+  int iconHeight = 0;
 };
 bool ReadBackendWindowState(HWND window, BackendWindowState* out);
 

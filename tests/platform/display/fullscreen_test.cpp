@@ -93,3 +93,18 @@ TEST_F(FullscreenTest, AHeadlessModeIsGivenBackWhenItsWindowIsDestroyed) {
   EXPECT_EQ(current.width, 1024);
   EXPECT_EQ(current.height, 768);
 }
+
+// Window managers mark a fullscreen window maximised as well; Windows never reports that.
+TEST_F(FullscreenTest, AFullscreenWindowIsNeverReportedMaximised) {
+  ASSERT_TRUE(SetWindowFullscreen(window, 0, nullptr));
+  DrainEvents();
+  ASSERT_TRUE(platform::testing::InjectMaximize(window));
+  Event event;
+  while (PollEvent(&event)) EXPECT_NE(event.kind, EventKind::Maximized);
+  ASSERT_TRUE(SetWindowFullscreen(window, -1, nullptr));
+  DrainEvents();
+  ASSERT_TRUE(platform::testing::InjectMaximize(window));
+  bool maximised = false;
+  while (PollEvent(&event)) maximised = maximised || event.kind == EventKind::Maximized;
+  EXPECT_TRUE(maximised) << "a window is reported maximised again once it is not fullscreen";
+}
