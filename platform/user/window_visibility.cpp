@@ -18,6 +18,16 @@ RECT MaximizedRect() {
 
 }  // namespace
 
+void PaintUncovered(HWND handle) {
+  SendMenuBarPaint(handle);
+  if (HDC dc = GetDC(handle)) {
+    SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ReleaseDC(handle, dc);
+  }
+  InvalidateRect(handle, nullptr, FALSE);
+  if (Window* window = LookUpWindow(handle)) window->erasePending = false;
+}
+
 void SetVisible(HWND handle, bool visible, bool activate) {
   Window* window = LookUpWindow(handle);
   if (!window) return;
@@ -37,8 +47,7 @@ void SetVisible(HWND handle, bool visible, bool activate) {
   }
   platform::display::ShowBackendWindow(handle, visible);
   if (visible) {
-    SendMenuBarPaint(handle);
-    InvalidateRect(handle, nullptr, TRUE);
+    PaintUncovered(handle);
     if (activate) Activate(handle, true);
   } else {
     Deactivate(handle);
