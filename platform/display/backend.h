@@ -33,6 +33,8 @@ void MinimizeBackendWindow(HWND window);
 void MaximizeBackendWindow(HWND window);
 void RestoreBackendWindow(HWND window);
 void FocusBackendWindow(HWND window);
+// Gives the window the window system's keyboard focus itself, where no window manager would.
+void TakeKeyboardFocus(HWND window);
 void SetBackendAlwaysOnTop(HWND window, bool onTop);
 // Rows of the surface above the client area (the menu strip).
 void SetBackendClientTop(HWND window, int rows);

@@ -161,6 +161,10 @@ void FocusBackendWindow(HWND window) {
   SDL_RaiseWindow(found->sdl);
 }
 
+void TakeKeyboardFocus(HWND window) {
+  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowInputFocus(found->sdl);
+}
+
 void SetBackendAlwaysOnTop(HWND window, bool onTop) {
   if (BackendWindow* found = FindWindow(window)) SDL_SetWindowAlwaysOnTop(found->sdl, onTop ? SDL_TRUE : SDL_FALSE);
 }
