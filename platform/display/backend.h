@@ -28,7 +28,9 @@ void SetBackendWindowTitle(HWND window, const std::string& title);
 // Moves, sizes and decorates the window. A borderless window that covers a whole display goes
 // fullscreen on that display (without a mode change); any other geometry leaves it.
 void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry);
-void ShowBackendWindow(HWND window, bool show);
+// A window shown without activation (a drop-down list, a menu) leaves the keyboard focus
+// where it was.
+void ShowBackendWindow(HWND window, bool show, bool activate);
 void MinimizeBackendWindow(HWND window);
 void MaximizeBackendWindow(HWND window);
 void RestoreBackendWindow(HWND window);

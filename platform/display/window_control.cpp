@@ -121,12 +121,15 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
   RequestPosition(found, geometry.x, geometry.y);
 }
 
-void ShowBackendWindow(HWND window, bool show) {
+void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
+    // Without a window manager SDL gives every window it shows the keyboard focus.
+    SDL_Window* focused = SDL_GetKeyboardFocus();
     SDL_ShowWindow(found->sdl);
     ShowSurface(found);
+    if (!activate && focused && focused != found->sdl) SDL_SetWindowInputFocus(focused);
   } else {
     SDL_HideWindow(found->sdl);
     SetFocused(found, false);

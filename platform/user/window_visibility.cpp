@@ -45,7 +45,7 @@ void SetVisible(HWND handle, bool visible, bool activate) {
     if (visible) InvalidateRect(handle, nullptr, TRUE);
     return;
   }
-  platform::display::ShowBackendWindow(handle, visible);
+  platform::display::ShowBackendWindow(handle, visible, activate);
   if (visible) {
     PaintUncovered(handle);
     if (activate) Activate(handle, true);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under a private Xvfb without a window manager (nobody else moves the focus): after a message
 # box or a dialog ends (Enter, Esc, OK), the X server's keyboard focus is on the owner again,
-# so the next key a person types reaches it. The last Esc closes the probe.
+# so the next key a person types reaches it; a pop-up shown without activation leaves the
+# focus on the owner all the time it is up. The last Esc closes the probe.
 #   xvfb_owner_focus_test.sh PROBE
 set -u
 probe=$1
@@ -32,8 +33,15 @@ for step in "m|Relief focus box|Return" "d|Direct3D Settings|Escape" "d|Direct3D
   await focus_on_owner || fail "after '$title' closed on $close the focus is $(xdotool getwindowfocus 2>&1), not the owner"
 done
 
+xdotool key p
+await_window "Relief focus popup" || fail "'p' did not show the pop-up: $(cat "$work/out")"
+await focus_on_owner || fail "the pop-up took the focus: $(xdotool getwindowfocus 2>&1)"
+xdotool key p
+await gone "Relief focus popup" || fail "the second 'p' did not reach the probe to hide the pop-up"
+await focus_on_owner || fail "after the pop-up the focus is $(xdotool getwindowfocus 2>&1), not the owner"
+
 xdotool key Escape
 await_program_exit || fail "the probe did not close on the Escape typed after the dialogs"
 [ "$status" = 0 ] || fail "the probe exited with $status: $(cat "$work/out")"
 [ ! -s "$work/out" ] || fail "the probe wrote: $(cat "$work/out")"
-echo "PASS: the owner had the keyboard after a message box and two dialogs"
+echo "PASS: the owner had the keyboard after a message box, two dialogs and a pop-up"
