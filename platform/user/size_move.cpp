@@ -9,10 +9,14 @@ namespace {
 HWND bracketWindow = nullptr;
 DWORD lastChange = 0;
 
+// On Windows the program's own loop runs again once the modal size-move loop returns; here the
+// bracket closes while the program waits for a message, so it is handed one to return with.
 void CloseBracket() {
   HWND window = bracketWindow;
   bracketWindow = nullptr;
-  if (IsWindow(window)) SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+  if (!IsWindow(window)) return;
+  SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+  if (IsWindow(window)) PostMessageA(window, WM_NULL, 0, 0);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr DWORD kSizeMoveQuietMilliseconds = 250;
 
 // An outside resize or move of the window: opens the bracket or keeps it open.
 void NoteInteractiveChange(HWND window);
-// Closes the bracket when the quiet period has passed.
+// Closes the bracket when the quiet period has passed, and posts the window a WM_NULL so that a
+// program waiting in GetMessageA goes on.
 void CloseQuietSizeMove();
 // Milliseconds until the open bracket closes; -1 when none is open.
 int MillisecondsUntilQuiet();

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "fake_clock.h"
 #include "recording_window.h"
 #include "display/display.h"
@@ -104,6 +109,45 @@ TEST_F(SizeMessagesTest, ADragIsBracketedAndTheBracketClosesAfterTheQuietPeriod)
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 500);
   EXPECT_EQ(client.bottom, 350);
+}
+
+// Stands guard over a wait that should end by itself: after the limit it presses a key in the
+// window, so a wait that never ends fails instead of hanging.
+class WaitGuard {
+ public:
+  explicit WaitGuard(HWND window)
+      : guard([this, window] {
+          std::unique_lock<std::mutex> lock(mutex);
+          if (!woken.wait_for(lock, std::chrono::seconds(30), [this] { return done; })) InjectKey(window, VK_F12, true);
+        }) {}
+  ~WaitGuard() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      done = true;
+    }
+    woken.notify_one();
+    guard.join();
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable woken;
+  bool done = false;
+  std::thread guard;
+};
+
+TEST_F(SizeMessagesTest, TheBracketClosingHandsAWaitingGetMessageSomethingToReturn) {
+  ASSERT_TRUE(InjectResize(window, 400, 300));
+  DrainQueue();
+  clock.milliseconds += 300;  // the drag has ended; nothing else will come
+  MSG message{};
+  {
+    WaitGuard guard(window);
+    ASSERT_EQ(GetMessageA(&message, nullptr, 0, 0), 1);
+  }
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_NULL));
+  EXPECT_EQ(message.hwnd, window);
+  EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}), ElementsAre(WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE));
 }
 
 TEST_F(SizeMessagesTest, AUserMoveIsBracketedToo) {
