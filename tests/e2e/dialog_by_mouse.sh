@@ -2,6 +2,7 @@
 # e2e_session.sh. Places are dialog units of dialog 144 (resources/main.rc), carried into screen
 # pixels by the dialog's own size on the X screen (289 x 302 units).
 #   open_dialog                F2 to the focus; waits for the dialog and reads where it is
+#   open_dialog_seen           reads where the dialog that shows is; waits for its focus
 #   click_at X Y               a left click at a point of the dialog, in dialog units
 #   click_button X Y W H       a left click in the middle of a control's box
 #   drop_list Y                a click on the drop-down list whose box starts at row Y; waits
@@ -12,6 +13,8 @@
 #   await_dialog_closed WHAT   waits until the dialog is gone
 #   keys_still_work            the main window has the keyboard: a held Left arrow turns the box,
 #                              F2 opens the dialog and Esc closes it again
+#   open_file_menu             a click on File in the main window's menu strip; waits for the
+#                              pop-up (pick_item picks in it as in a list)
 # The lists' boxes all start at column 124 and are 149 units wide; their closed box is one item
 # (16 pixels) and 6 pixels high.
 
@@ -23,6 +26,12 @@ dialog_gone() { ! dialog_viewable; }
 open_dialog() {
   press F2
   await "F2 opens the settings dialog" dialog_viewable
+  open_dialog_seen
+}
+
+# Reads where the dialog that shows is and waits for it to have the keyboard.
+open_dialog_seen() {
+  dialog_viewable || fail "no settings dialog shows"
   dialog_x=$(window_field 'Absolute upper-left X') dialog_y=$(window_field 'Absolute upper-left Y')
   dialog_w=$(window_field Width) dialog_h=$(window_field Height)
   await "the settings dialog takes the keyboard focus" dialog_has_focus
@@ -92,4 +101,14 @@ keys_still_work() {
   press Escape
   await_dialog_closed "Esc"
   await_focus
+}
+
+# The File menu of the main window's menu strip (its first item, at the strip's left end), and
+# its pop-up's rows: "Config display..." first, "Exit" last.
+open_file_menu() {
+  local info
+  info=$(xwininfo -id "$main_id")
+  xdotool mousemove $(($(echo "$info" | awk '/Absolute upper-left X/ {print $4}') + 14)) \
+                    $(($(echo "$info" | awk '/Absolute upper-left Y/ {print $4}') + 10)) click 1
+  await "a click on File opens its menu" list_shows
 }
