@@ -1,5 +1,6 @@
 // RunMessageLoop: takes messages without blocking while active and draws whenever the queue
-// is empty; while paused it waits in GetMessageA and uses no processor time.
+// is empty; while paused it waits in GetMessageA and uses no processor time. It never draws
+// once WM_QUIT was taken or while there is no device.
 #include "app_framework.h"
 
 namespace {
@@ -27,8 +28,11 @@ int AppFramework::RunMessageLoop() {
       }
       continue;
     }
+    // GetMessageA took WM_QUIT: the program closed while the loop waited, perhaps through a
+    // fatal notice that also resumed it. Nothing is drawn after that, nor without a device.
+    if (message.message == WM_QUIT) break;
     if (isDeviceLost) Sleep(kLostDeviceNapMs);
-    if (isActive && FAILED(RenderAndPresent())) SendMessageA(mainWindow, WM_CLOSE, 0, 0);
+    if (isActive && device != nullptr && FAILED(RenderAndPresent())) SendMessageA(mainWindow, WM_CLOSE, 0, 0);
   }
 
   if (accelerators != nullptr) DestroyAcceleratorTable(accelerators);

@@ -18,38 +18,45 @@ std::deque<Event>& Queued() {
   return queued;
 }
 
-// True when the change is one the platform caused and platform/user already knows of; an
-// announced change of the platform's own is marked so by clearing *fromOutside.
-bool ExpectedChange(std::deque<BackendWindow::PendingChange>* pending, int a, int b, bool* fromOutside) {
-  for (auto it = pending->begin(); it != pending->end(); ++it) {
-    if (it->a != a || it->b != b) continue;
-    bool announce = it->announce;
-    pending->erase(pending->begin(), it + 1);
-    *fromOutside = false;
-    return !announce;
-  }
-  return false;
+// A window manager puts its frame where the window itself was asked to be when SDL does not
+// know the frame's size yet (just after fullscreen, for one): the window lands off by the
+// frame. Asked once more, less what SDL did not make up for, it lands where it was asked to,
+// and *x, *y become that place.
+void PlaceAgainIfOff(BackendWindow* window, int* x, int* y) {
+  if (window->pendingMoves.empty() || !window->decorated || window->modeFullscreen || window->desktopFullscreen)
+    return;
+  const PendingChange asked = window->pendingMoves.back();
+  if (asked.retried || (asked.a == *x && asked.b == *y)) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right);
+  ExpectChange(&window->pendingMoves, asked.a, asked.b, false);
+  window->pendingMoves.back().retried = true;
+  SDL_SetWindowPosition(window->sdl, asked.a + left - (*x - asked.a), asked.b + top - (*y - asked.b));
+  *x = asked.a;
+  *y = asked.b;
 }
 
 bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Event* event) {
   switch (sdl.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      bool fromOutside = true;
-      if (ExpectedChange(&window->pendingSizes, sdl.data1, sdl.data2, &fromOutside)) return false;
+      const ChangeOrigin origin = ClassifyChange(&window->pendingSizes, sdl.data1, sdl.data2);
+      if (origin == ChangeOrigin::Known) return false;
       ResizeSurface(window, sdl.data1, sdl.data2);
       event->kind = EventKind::Resized;
       event->width = sdl.data1;
       event->height = sdl.data2;
-      event->interactive = fromOutside;
+      event->interactive = origin == ChangeOrigin::Outside;
       return true;
     }
     case SDL_WINDOWEVENT_MOVED: {
-      bool fromOutside = true;
-      if (ExpectedChange(&window->pendingMoves, sdl.data1, sdl.data2, &fromOutside)) return false;
+      const ChangeOrigin origin = ClassifyChange(&window->pendingMoves, sdl.data1, sdl.data2);
+      if (origin == ChangeOrigin::Known) return false;
+      int x = sdl.data1, y = sdl.data2;
+      if (origin == ChangeOrigin::Own) PlaceAgainIfOff(window, &x, &y);
       event->kind = EventKind::Moved;
-      event->x = sdl.data1;
-      event->y = sdl.data2;
-      event->interactive = fromOutside;
+      event->x = x;
+      event->y = y;
+      event->interactive = origin == ChangeOrigin::Outside;
       return true;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -57,6 +64,8 @@ bool TranslateWindowEvent(const SDL_WindowEvent& sdl, BackendWindow* window, Eve
       event->kind = EventKind::Minimized;
       return true;
     case SDL_WINDOWEVENT_MAXIMIZED:
+      // Window managers may mark a fullscreen window maximised too; Windows never does.
+      if (window->modeFullscreen || window->desktopFullscreen) return false;
       SetMinimized(window, false);
       event->kind = EventKind::Maximized;
       return true;

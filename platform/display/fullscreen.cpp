@@ -13,7 +13,7 @@ void MoveAnnounced(BackendWindow* window, int x, int y) {
   int currentX = 0, currentY = 0;
   SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
   if (currentX == x && currentY == y) return;
-  window->pendingMoves.push_back({x, y, true});
+  ExpectChange(&window->pendingMoves, x, y, true);
   SDL_SetWindowPosition(window->sdl, x, y);
 }
 
@@ -26,7 +26,7 @@ bool LeaveModeFullscreen(BackendWindow* window) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window->sdl, &width, &height);
   if (width != bounds.w || height != bounds.h) {
-    window->pendingSizes.push_back({bounds.w, bounds.h, true});
+    ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
     SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
   }
   MoveAnnounced(window, bounds.x, bounds.y);
@@ -67,7 +67,9 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
   MoveAnnounced(found, bounds.left, bounds.top);
   if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
   // The window takes the mode's size; platform/user hears of it as the program's own change.
-  found->pendingSizes.push_back({chosen.w, chosen.h, true});
+  // Sized here too, while still windowed: without a window manager nobody else does it.
+  ExpectChange(&found->pendingSizes, chosen.w, chosen.h, true);
+  SDL_SetWindowSize(found->sdl, chosen.w, chosen.h);
   if (SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN) != 0) {
     found->pendingSizes.pop_back();
     return false;

@@ -26,28 +26,25 @@ int CoveredDisplay(const WindowGeometry& geometry) {
   return -1;
 }
 
-void ExpectSize(BackendWindow* window, int width, int height, bool announce) {
-  int current = 0, currentHeight = 0;
-  SDL_GetWindowSize(window->sdl, &current, &currentHeight);
-  if (current == width && currentHeight == height) return;
-  window->pendingSizes.push_back({width, height, announce});
-}
-
-void RequestSize(BackendWindow* window, int width, int height) {
+// A window being reframed (decorations on or off) may be moved or sized by the window manager
+// even where its geometry stays: what it reports then is still the platform's own change.
+void RequestSize(BackendWindow* window, int width, int height, bool reframed = false) {
   if (width < 1 || height < 1) return;  // SDL windows are at least one pixel; the surface may be empty
   int current = 0, currentHeight = 0;
   SDL_GetWindowSize(window->sdl, &current, &currentHeight);
-  if (current == width && currentHeight == height) return;
-  window->pendingSizes.push_back({width, height, false});
-  SDL_SetWindowSize(window->sdl, width, height);
+  const bool unchanged = current == width && currentHeight == height;
+  if (unchanged && !reframed) return;
+  ExpectChange(&window->pendingSizes, width, height, false);
+  if (!unchanged) SDL_SetWindowSize(window->sdl, width, height);
 }
 
-void RequestPosition(BackendWindow* window, int x, int y) {
+void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false) {
   int currentX = 0, currentY = 0;
   SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
-  if (currentX == x && currentY == y) return;
-  window->pendingMoves.push_back({x, y, false});
-  SDL_SetWindowPosition(window->sdl, x, y);
+  const bool unchanged = currentX == x && currentY == y;
+  if (unchanged && !reframed) return;
+  ExpectChange(&window->pendingMoves, x, y, false);
+  if (!unchanged) SDL_SetWindowPosition(window->sdl, x, y);
 }
 
 void WriteScreenshotIfAsked(const BackendWindow& window) {
@@ -102,8 +99,9 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
     if (found->desktopFullscreen) return;
     found->desktopFullscreen = true;
     found->decorated = false;
+    // Placed and sized while still windowed: without a window manager nobody else does it.
     RequestPosition(found, geometry.x, geometry.y);
-    ExpectSize(found, geometry.width, geometry.height, false);
+    RequestSize(found, geometry.width, geometry.height);
     SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
@@ -112,13 +110,14 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
     SDL_SetWindowFullscreen(found->sdl, 0);
     int width = 0, height = 0;
     SDL_GetWindowSize(found->sdl, &width, &height);
-    found->pendingSizes.push_back({width, height, false});
+    ExpectChange(&found->pendingSizes, width, height, false);
   }
+  const bool reframed = found->decorated != geometry.decorated;
   found->decorated = geometry.decorated;
   SDL_SetWindowBordered(found->sdl, geometry.decorated ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowResizable(found->sdl, geometry.resizable ? SDL_TRUE : SDL_FALSE);
-  RequestSize(found, geometry.width, geometry.height);
-  RequestPosition(found, geometry.x, geometry.y);
+  RequestSize(found, geometry.width, geometry.height, reframed);
+  RequestPosition(found, geometry.x, geometry.y, reframed);
 }
 
 void ShowBackendWindow(HWND window, bool show, bool activate) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display.h"
+#include "pending_changes.h"
 
 namespace platform::display {
 
@@ -21,15 +22,9 @@ struct BackendWindow {
   int width = 0;
   int height = 0;
   int clientTop = 0;  // rows of the menu strip above the client area
-  // Geometry changes the platform caused whose SDL events are still to come: dropped when
-  // platform/user already knows them, announced as the program's own otherwise.
-  struct PendingChange {
-    int a = 0;  // width or x
-    int b = 0;  // height or y
-    bool announce = false;
-  };
-  std::deque<PendingChange> pendingSizes;
-  std::deque<PendingChange> pendingMoves;
+  // Geometry changes the platform asked for whose SDL events are still to come.
+  PendingChanges pendingSizes;
+  PendingChanges pendingMoves;
   bool minimized = false;
   bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
   bool focused = false;

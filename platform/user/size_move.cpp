@@ -34,6 +34,10 @@ void CloseQuietSizeMove() {
   if (bracketWindow && timeGetTime() - lastChange >= kSizeMoveQuietMilliseconds) CloseBracket();
 }
 
+void EndSizeMove(HWND window) {
+  if (bracketWindow && bracketWindow == window) CloseBracket();
+}
+
 int MillisecondsUntilQuiet() {
   if (!bracketWindow) return -1;
   DWORD elapsed = timeGetTime() - lastChange;

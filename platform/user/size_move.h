@@ -14,6 +14,8 @@ void NoteInteractiveChange(HWND window);
 // Closes the bracket when the quiet period has passed, and posts the window a WM_NULL so that a
 // program waiting in GetMessageA goes on.
 void CloseQuietSizeMove();
+// The program changes the window itself: a drag of it in progress is over first.
+void EndSizeMove(HWND window);
 // Milliseconds until the open bracket closes; -1 when none is open.
 int MillisecondsUntilQuiet();
 

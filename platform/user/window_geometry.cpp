@@ -4,6 +4,7 @@
 
 #include "activation.h"
 #include "menu_hooks.h"
+#include "size_move.h"
 #include "window_visibility.h"
 
 namespace platform::user {
@@ -73,6 +74,11 @@ void SendSizeIfChanged(HWND handle, SIZE before) {
 void PlaceWindow(HWND handle, const RECT& rect) {
   Window* window = LookUpWindow(handle);
   if (!window || SameRect(window->rect, rect)) return;
+  if (IsTopLevel(*window)) {
+    EndSizeMove(handle);
+    window = LookUpWindow(handle);
+    if (!window) return;
+  }
   SIZE before = ClientSize(*window);
   POINT origin = ClientOrigin(*window);
   window->rect = rect;

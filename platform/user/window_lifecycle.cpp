@@ -41,8 +41,9 @@ RECT InitialRect(int x, int y, int width, int height, bool child) {
   return RECT{x, y, x + width, y + height};
 }
 
-// WM_GETMINMAXINFO: the window's answer bounds its size from below.
-void ApplyMinimumTrackSize(HWND handle) {
+// WM_GETMINMAXINFO: the window's answer bounds its size from below; returns that minimum, for
+// the backend window once it exists.
+SIZE ApplyMinimumTrackSize(HWND handle) {
   RECT display = PrimaryDisplay();
   MINMAXINFO info{};
   info.ptMaxSize = POINT{display.right - display.left, display.bottom - display.top};
@@ -50,13 +51,13 @@ void ApplyMinimumTrackSize(HWND handle) {
   info.ptMinTrackSize = POINT{1, 1};
   info.ptMaxTrackSize = info.ptMaxSize;
   SendMessageA(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  Window* window = LookUpWindow(handle);
-  if (!window) return;
   LONG minWidth = std::max<LONG>(info.ptMinTrackSize.x, 1);
   LONG minHeight = std::max<LONG>(info.ptMinTrackSize.y, 1);
+  Window* window = LookUpWindow(handle);
+  if (!window) return SIZE{minWidth, minHeight};
   window->rect.right = window->rect.left + std::max(window->rect.right - window->rect.left, minWidth);
   window->rect.bottom = window->rect.top + std::max(window->rect.bottom - window->rect.top, minHeight);
-  platform::display::SetBackendMinimumSize(handle, minWidth, minHeight);
+  return SIZE{minWidth, minHeight};
 }
 
 void DestroyTree(HWND handle) {
@@ -118,11 +119,12 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   window->rect = InitialRect(X, Y, nWidth, nHeight, child);
   window->extraBytes.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
   HWND handle = AddWindow(std::move(window));
+  SIZE minimum{};
   if (child) {
     parent->children.push_back(handle);
     EnableChildWindowDCs();
   } else {
-    ApplyMinimumTrackSize(handle);
+    minimum = ApplyMinimumTrackSize(handle);
   }
 
   Window* created = LookUpWindow(handle);
@@ -133,6 +135,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
       return nullptr;
     }
     platform::display::SetBackendClientTop(handle, ClientTop(*created));
+    platform::display::SetBackendMinimumSize(handle, minimum.cx, minimum.cy);
   }
   CREATESTRUCTA create{lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, Y, X,
                        static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};

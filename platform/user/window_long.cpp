@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "display/backend.h"
+#include "size_move.h"
 #include "window_geometry.h"
 #include "window_table.h"
 #include "window_visibility.h"
@@ -15,7 +16,9 @@ bool ExtraSlot(Window* window, int index, size_t size) {
 
 // A new style takes effect at once: decoration, sizing frame and visibility.
 void ApplyStyle(HWND handle, DWORD style) {
+  EndSizeMove(handle);
   Window* window = LookUpWindow(handle);
+  if (!window) return;
   bool visible = (style & WS_VISIBLE) != 0;
   bool wasVisible = (window->style & WS_VISIBLE) != 0;
   window->style = (style & ~static_cast<DWORD>(WS_VISIBLE)) | (window->style & WS_VISIBLE);

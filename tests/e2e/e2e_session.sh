@@ -43,6 +43,7 @@ fail() {
     [ -n "${main_id:-}" ] && import -display "$DISPLAY" -window root "$PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png" 2>/dev/null &&
       echo "--- screen kept as $PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png"
   fi
+  [ -s "$work/openbox.log" ] && echo "--- openbox:" && tail -n 20 "$work/openbox.log"
   echo "--- program stdout:"; cat "$work/out" 2>/dev/null
   echo "--- program stderr:"; cat "$work/err" 2>/dev/null
   exit 1
@@ -51,12 +52,14 @@ fail() {
 await() {
   local what=$1
   shift
-  local deadline=$((SECONDS + e2e_limit))
+  local start=${EPOCHREALTIME/./} deadline=$((SECONDS + e2e_limit))
   until "$@"; do
     [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null && fail "$what: the program ended"
     [ "$SECONDS" -ge "$deadline" ] && fail "$what: not within $e2e_limit s"
     sleep 0.05
   done
+  local tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
+  echo "ok after $((tenths / 10)).$((tenths % 10)) s: $what"
 }
 
 press() { xdotool key "$@"; }

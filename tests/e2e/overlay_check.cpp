@@ -162,7 +162,7 @@ struct Search {
   size_t fewestWrong = SIZE_MAX;
 };
 
-// Every place the text may sit in the overlay band: the first exact one, or else the closest.
+// Every place the text may sit in the overlay band, until the visit says stop.
 template <typename Visit>
 void ForEachPlace(const Image& shot, const Template& text, bool lineStart, Visit visit) {
   const int firstRow = std::max(0, shot.height - kOverlayRows);
@@ -182,7 +182,10 @@ Search FindInOverlay(const Image& shot, const Template& text, bool lineStart) {
     return false;
   });
   if (search.found) return search;
+  // For the report only: the closest among the places where the first ink pixel is ink.
+  const POINT first = text.ink.front();
   ForEachPlace(shot, text, lineStart, [&](int x, int y) {
+    if (!shot.Ink(x + first.x, y + first.y)) return true;
     const size_t wrong = Mismatches(shot, text, x, y, search.fewestWrong);
     if (wrong < search.fewestWrong) search.fewestWrong = wrong, search.x = x, search.y = y;
     return true;
@@ -222,6 +225,10 @@ int main(int argc, char** argv) {
     const Search search = FindInOverlay(shot, text, lineStart);
     if (search.found) {
       std::printf("found \"%s\" at (%d, %d) of %dx%d\n", argv[next], search.x, search.y, shot.width, shot.height);
+    } else if (search.fewestWrong == SIZE_MAX) {
+      std::printf("FAIL: \"%s\" is not in the overlay of %s (%dx%d); no ink where it would begin\n", argv[next],
+                  shotPath, shot.width, shot.height);
+      status = 1;
     } else {
       std::printf("FAIL: \"%s\" is not in the overlay of %s (%dx%d); closest at (%d, %d) with %zu of %zu pixels wrong\n",
                   argv[next], shotPath, shot.width, shot.height, search.x, search.y, search.fewestWrong,

@@ -59,6 +59,27 @@ TEST_F(MessageLoopTest, AltXIsTheExitCommandToo) {
   platform::testing::InjectKey(nullptr, VK_MENU, false);
 }
 
+// A drag ends while the loop waits in GetMessageA (the quiet period passes on the real clock);
+// its reset fails, and the fatal notice closes the program inside that wait. The loop ends on
+// the WM_QUIT without drawing again.
+TEST_F(MessageLoopTest, AFatalNoticeWhileWaitingForAMessageEndsTheLoopWithoutAnotherFrame) {
+  platform::testing::InstallFakeClock(nullptr);
+  app.SetPaused(false);
+  app.animating = false;  // every idle pass draws, whatever the timer says
+  GetClientRect(app.mainWindow, &app.clientRect);
+  app.objectsCreated = app.objectsRestored = true;
+  device.resetResult = D3DERR_INVALIDCALL;
+  // Taken by the loop's first look at the queue: the drag begins, and pauses the program.
+  ASSERT_TRUE(platform::testing::InjectResize(app.mainWindow, 400, 300));
+  EXPECT_EQ(app.RunMessageLoop(), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0].text, ::testing::HasSubstr("Could not reset the Direct3D device."));
+  EXPECT_EQ(app.framesRendered, 0);
+  EXPECT_THAT(device.CallsTo("Present"), ::testing::IsEmpty());
+  EXPECT_EQ(log.back(), "ShutdownScene");
+  EXPECT_EQ(app.mainWindow, nullptr);
+}
+
 TEST_F(MessageLoopTest, ALostDeviceNapsATenthOfASecondPerIdlePassAndDrawsNothing) {
   app.SetPaused(false);
   app.isDeviceLost = true;

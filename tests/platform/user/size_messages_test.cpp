@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "window_events.h"
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using namespace platform::testing;
 
 class SizeMessagesTest : public RecordingWindowTest {
@@ -171,6 +173,72 @@ TEST_F(SizeMessagesTest, TheProgramsOwnResizeSendsSizeWithoutABracket) {
   EXPECT_EQ(Entries(WM_SIZE)[0].lParam, MAKELONG(640, 480));
 }
 
+// A window system may reach what the program asked for in steps, or settle on its own answer
+// (a window manager's placement, a frame added or taken away): that report is still the
+// program's change, never a drag. A report long after is one again.
+TEST_F(SizeMessagesTest, WhatTheWindowSystemReportsOfTheProgramsOwnChangeIsNoDrag) {
+  struct OwnChange {
+    const char* what;
+    std::function<void(HWND)> make;
+    std::function<bool(HWND)> report;
+  };
+  const OwnChange changes[] = {
+      {"a size by SetWindowPos", [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER); },
+       [](HWND w) { return InjectResize(w, 630, 450); }},
+      {"a move by SetWindowPos", [](HWND w) { SetWindowPos(w, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+       [](HWND w) { return InjectMove(w, 301, 220); }},
+      {"a style without a frame", [](HWND w) { SetWindowLongA(w, GWL_STYLE, WS_POPUP | WS_VISIBLE); },
+       [](HWND w) { return InjectMove(w, 11, 40); }},
+      {"going fullscreen",
+       [](HWND w) {
+         SetWindowLongA(w, GWL_STYLE, WS_POPUP | WS_SYSMENU | WS_VISIBLE);
+         SetWindowPos(w, nullptr, 0, 0, 1024, 768, SWP_NOZORDER);  // the dummy display
+       },
+       [](HWND w) { return InjectMove(w, 0, 20); }},
+  };
+  for (const OwnChange& change : changes) {
+    HWND own = Create();
+    DrainQueue();
+    log.clear();
+    change.make(own);
+    ASSERT_TRUE(change.report(own)) << change.what;
+    DrainQueue();
+    clock.milliseconds += 300;
+    DrainQueue();
+    EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}), IsEmpty()) << change.what;
+    clock.milliseconds += 2000;  // long settled
+    ASSERT_TRUE(InjectMove(own, 123, 45));
+    DrainQueue();
+    clock.milliseconds += 300;
+    DrainQueue();
+    EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}), ElementsAre(WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE))
+        << change.what << ": then a move from outside";
+  }
+}
+
+// The program's own change ends a drag in progress: the size-move loop is over for it, and the
+// bracket's end comes before the change, not in the middle of what the program does next.
+TEST_F(SizeMessagesTest, TheProgramsOwnChangeDuringADragEndsTheDragFirst) {
+  const std::function<void(HWND)> changes[] = {
+      [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER); },
+      [](HWND w) { SetWindowLongA(w, GWL_STYLE, WS_POPUP | WS_VISIBLE); },
+  };
+  for (const auto& change : changes) {
+    HWND dragged = Create();
+    DrainQueue();
+    ASSERT_TRUE(InjectMove(dragged, 200, 150));
+    DrainQueue();
+    log.clear();
+    change(dragged);
+    EXPECT_THAT(Messages({WM_EXITSIZEMOVE}), ElementsAre(WM_EXITSIZEMOVE));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().message, static_cast<UINT>(WM_EXITSIZEMOVE));
+    clock.milliseconds += 300;
+    DrainQueue();
+    EXPECT_THAT(Messages({WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}), ElementsAre(WM_EXITSIZEMOVE)) << "closed once";
+  }
+}
+
 TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsTheCreatedWindow) {
   handler = [](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
     if (message == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{100, 100};
@@ -179,6 +247,24 @@ TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsTheCreatedWindow) {
   HWND small = Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 60);
   RECT rect;
   GetWindowRect(small, &rect);
+  EXPECT_EQ(rect.right - rect.left, 100);
+  EXPECT_EQ(rect.bottom - rect.top, 100);
+}
+
+// The window system holds a resize from outside at the minimum track size too.
+TEST_F(SizeMessagesTest, TheMinimumTrackSizeBoundsAResizeFromOutside) {
+  handler = [](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
+    if (message == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{100, 100};
+    return false;
+  };
+  HWND bounded = Create();
+  DrainQueue();
+  ASSERT_TRUE(InjectResize(bounded, 60, 40));
+  DrainQueue();
+  clock.milliseconds += 300;
+  DrainQueue();
+  RECT rect;
+  GetWindowRect(bounded, &rect);
   EXPECT_EQ(rect.right - rect.left, 100);
   EXPECT_EQ(rect.bottom - rect.top, 100);
 }
