@@ -39,8 +39,11 @@ bool StartVideo(const char* driver) {
 // the program runs headless; SDL would otherwise settle on its offscreen driver silently.
 bool StartOnDisplayServer() {
   constexpr int kTries = 5;
+  // With only an X display named, SDL is asked for X alone: its Wayland attempt after a failed
+  // connection would print errors of its own on standard error.
+  const char* driver = std::getenv("WAYLAND_DISPLAY") ? nullptr : "x11";
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    if (StartVideo(nullptr)) {
+    if (StartVideo(driver)) {
       if (!headless) return true;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
