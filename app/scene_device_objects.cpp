@@ -2,6 +2,7 @@
 // the effect, with the font's steps alongside.
 #include <cstddef>
 #include <cstdio>
+#include <source_location>
 
 #include <dxerr9.h>
 
@@ -26,6 +27,12 @@ const D3DVERTEXELEMENT9 kFaceElements[] = {
     D3DDECL_END(),
 };
 
+// A failed creation goes to the debugger output with the line where the call is written (the
+// caller's line, where its result is handed in) and is handed back.
+HRESULT TraceIfFailed(HRESULT hr, const char* call, std::source_location at = std::source_location::current()) {
+  return FAILED(hr) ? DXTraceA(at.file_name(), at.line(), hr, call, FALSE) : hr;
+}
+
 template <typename Resource>
 void ReleaseAndClear(Resource*& resource) {
   if (resource != nullptr) {
@@ -47,10 +54,11 @@ void SceneApp::LoadFaceTextures() {
 HRESULT SceneApp::CreateDeviceObjects() {
   LoadFaceTextures();
   quad->Create(device);
-  HRESULT hr = device->CreateVertexDeclaration(kFaceElements, &faceDecl);
-  if (FAILED(hr)) return DXTraceA(__FILE__, __LINE__, hr, "CreateVertexDeclaration", FALSE);
-  hr = D3DXCreateEffectFromFileA(device, "hlsl.fx", nullptr, nullptr, 0, nullptr, &effect, nullptr);
-  if (FAILED(hr)) return DXTraceA(__FILE__, __LINE__, hr, "CreateEffectFromFile", FALSE);
+  HRESULT hr = TraceIfFailed(device->CreateVertexDeclaration(kFaceElements, &faceDecl), "CreateVertexDeclaration");
+  if (FAILED(hr)) return hr;
+  hr = TraceIfFailed(D3DXCreateEffectFromFileA(device, "hlsl.fx", nullptr, nullptr, 0, nullptr, &effect, nullptr),
+                     "CreateEffectFromFile");
+  if (FAILED(hr)) return hr;
   wvpParam = effect->GetParameterByName(nullptr, "mWVP");
   eyePosParam = effect->GetParameterByName(nullptr, "vEyePos");
   lightParam = effect->GetParameterByName(nullptr, "vLight");

@@ -33,6 +33,7 @@ INT_PTR DeviceSettingsDialog::DialogProc(HWND window, UINT message, WPARAM wPara
     case WM_INITDIALOG:
       dialogWindow = window;
       FillAdapterList();
+      EnableOkForChoice();
       return TRUE;  // the first tab stop gets the focus
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -61,16 +62,35 @@ void DeviceSettingsDialog::OnCommand(int id, int code) {
       {IDC_VERTEXPROCESSING_COMBO, &DeviceSettingsDialog::OnVertexProcessingSelected},
       {IDC_PRESENTINTERVAL_COMBO, &DeviceSettingsDialog::OnPresentIntervalSelected},
   };
+  if (id == IDOK && !ChoiceIsWhole()) return;
   if (id == IDOK || id == IDCANCEL) {
     EndDialog(dialogWindow, id);
     return;
   }
   if (id == IDC_WINDOW || id == IDC_FULLSCREEN) {
     OnModeSelected();
-    return;
+  } else if (code == CBN_SELCHANGE) {
+    for (const ListHandler& entry : kListHandlers) {
+      if (entry.id == id) (this->*entry.handler)();
+    }
   }
-  if (code != CBN_SELCHANGE) return;
-  for (const ListHandler& entry : kListHandlers) {
-    if (entry.id == id) (this->*entry.handler)();
+  EnableOkForChoice();
+}
+
+// The choice in force names the adapter and the device selected in the lists, and a format
+// set of that device for its own mode: a device that runs in neither mode, or lists that came
+// out empty, leave nothing that belongs together.
+bool DeviceSettingsDialog::ChoiceIsWhole() const {
+  auto* adapter = reinterpret_cast<const EnumAdapter*>(SelectedComboData(IDC_ADAPTER_COMBO));
+  auto* device = reinterpret_cast<const EnumDevice*>(SelectedComboData(IDC_DEVICE_COMBO));
+  const ModeChoice& choice = settings.windowed ? settings.windowedChoice : settings.fullscreenChoice;
+  if (adapter == nullptr || device == nullptr || choice.adapter != adapter || choice.device != device) return false;
+  for (const EnumFormatSet* set : ElementsOf<EnumFormatSet>(device->formatSets)) {
+    if (set == choice.formatSet) return set->windowed == settings.windowed;
   }
+  return false;
+}
+
+void DeviceSettingsDialog::EnableOkForChoice() {
+  EnableWindow(GetDlgItem(dialogWindow, IDOK), ChoiceIsWhole());
 }

@@ -32,6 +32,9 @@ class DeviceSettingsDialog {
   static INT_PTR CALLBACK SettingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int id, int code);
+  // OK is enabled exactly while the working copy can be handed back.
+  bool ChoiceIsWhole() const;
+  void EnableOkForChoice();
 
   // The handlers, one per list, in cascade order.
   void FillAdapterList();

@@ -28,11 +28,15 @@ void SetBackendWindowTitle(HWND window, const std::string& title);
 // Moves, sizes and decorates the window. A borderless window that covers a whole display goes
 // fullscreen on that display (without a mode change); any other geometry leaves it.
 void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry);
-void ShowBackendWindow(HWND window, bool show);
+// A window shown without activation (a drop-down list, a menu) leaves the keyboard focus
+// where it was.
+void ShowBackendWindow(HWND window, bool show, bool activate);
 void MinimizeBackendWindow(HWND window);
 void MaximizeBackendWindow(HWND window);
 void RestoreBackendWindow(HWND window);
 void FocusBackendWindow(HWND window);
+// Gives the window the window system's keyboard focus itself, where no window manager would.
+void TakeKeyboardFocus(HWND window);
 void SetBackendAlwaysOnTop(HWND window, bool onTop);
 // Rows of the surface above the client area (the menu strip).
 void SetBackendClientTop(HWND window, int rows);

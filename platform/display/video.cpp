@@ -28,6 +28,8 @@ bool StartVideo(const char* driver) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Window surfaces are plain memory: no GL context of SDL's beside Direct3D's EGL one.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The click that activates a window reaches it, as on Windows (SDL drops it by default).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* current = SDL_GetCurrentVideoDriver();
@@ -40,8 +42,11 @@ bool StartVideo(const char* driver) {
 // the program runs headless; SDL would otherwise settle on its offscreen driver silently.
 bool StartOnDisplayServer() {
   constexpr int kTries = 5;
+  // With only an X display named, SDL is asked for X alone: its Wayland attempt after a failed
+  // connection would print errors of its own on standard error.
+  const char* driver = std::getenv("WAYLAND_DISPLAY") ? nullptr : "x11";
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    if (StartVideo(nullptr)) {
+    if (StartVideo(driver)) {
       if (!headless) return true;
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

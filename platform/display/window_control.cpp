@@ -127,12 +127,15 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
   RequestPosition(found, geometry.x, geometry.y, reframed);
 }
 
-void ShowBackendWindow(HWND window, bool show) {
+void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
+    // Without a window manager SDL gives every window it shows the keyboard focus.
+    SDL_Window* focused = SDL_GetKeyboardFocus();
     SDL_ShowWindow(found->sdl);
     ShowSurface(found);
+    if (!activate && focused && focused != found->sdl) SDL_SetWindowInputFocus(focused);
   } else {
     SDL_HideWindow(found->sdl);
     SetFocused(found, false);
@@ -165,6 +168,10 @@ void FocusBackendWindow(HWND window) {
   if (!found) return;
   for (BackendWindow* other : AllWindows()) SetFocused(other, other == found);
   SDL_RaiseWindow(found->sdl);
+}
+
+void TakeKeyboardFocus(HWND window) {
+  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowInputFocus(found->sdl);
 }
 
 void SetBackendAlwaysOnTop(HWND window, bool onTop) {

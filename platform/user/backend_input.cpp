@@ -105,15 +105,6 @@ void PostWheel(const Event& event) {
   PostInputToQueue(MakeMessage(event.window, WM_MOUSEWHEEL, wParam, MAKELONG(at.x, at.y)));
 }
 
-// An uncovered window is erased at once, as the window manager would, so that the WM_PAINT that
-// follows draws over the background instead of being erased by its own BeginPaint.
-void EraseUncovered(HWND window) {
-  HDC dc = GetDC(window);
-  if (!dc) return;
-  SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-  ReleaseDC(window, dc);
-}
-
 void Resized(const Event& event) {
   Window* window = LookUpWindow(event.window);
   if (!window) return;
@@ -156,11 +147,7 @@ void HandleBackendEvent(const Event& event) {
     case EventKind::Restored: ChangeShowState(event.window, ShowState::Normal, false); break;
     case EventKind::FocusGained: Activate(event.window, false); break;
     case EventKind::FocusLost: Deactivate(event.window); break;
-    case EventKind::Exposed:
-      SendMenuBarPaint(event.window);
-      EraseUncovered(event.window);
-      InvalidateRect(event.window, nullptr, FALSE);
-      break;
+    case EventKind::Exposed: PaintUncovered(event.window); break;
     case EventKind::CloseButton: PostInputToQueue(MakeMessage(event.window, WM_SYSCOMMAND, SC_CLOSE, 0)); break;
     case EventKind::CloseCommand: PostToQueue(MakeMessage(event.window, WM_CLOSE, 0, 0)); break;
   }

@@ -2,6 +2,7 @@
 #include "dialog_box.h"
 
 #include "dialog_window.h"
+#include "display/backend.h"
 #include "modal_input.h"
 #include "resource_table.h"
 
@@ -53,7 +54,12 @@ INT_PTR RunModalDialog(const DialogLayout& layout, HWND owner, DLGPROC procedure
   DialogState* state = FindDialog(dialog);
   INT_PTR result = state && state->ended ? state->result : -1;
   if (disabledOwner) EnableWindow(owner, TRUE);
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  if (owner && IsWindow(owner)) {
+    // The owner takes the keyboard back before the dialog goes: without a window manager the
+    // focus would go with the dialog's window and no window would have it.
+    SetActiveWindow(owner);
+    platform::display::TakeKeyboardFocus(owner);
+  }
   DestroyWindow(dialog);
   return result;
 }

@@ -8,14 +8,35 @@
 namespace platform::user {
 namespace {
 
-HWND pressedControl = nullptr;  // took the last button-down; keeps the mouse until release
+// The control that took the last button-down keeps the mouse while that button is held.
+struct Press {
+  HWND control = nullptr;
+  int button = 0;
+};
+Press press;
 
 bool IsClientMouse(UINT message) { return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK; }
 bool IsButtonDown(UINT message) {
   return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
-         message == WM_LBUTTONDBLCLK;
+         message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
 }
 bool IsButtonUp(UINT message) { return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP; }
+
+// The button a message presses or releases; 0 for a move.
+int ButtonOf(UINT message) {
+  if (message >= WM_LBUTTONDOWN && message <= WM_LBUTTONDBLCLK) return VK_LBUTTON;
+  if (message >= WM_RBUTTONDOWN && message <= WM_RBUTTONDBLCLK) return VK_RBUTTON;
+  if (message >= WM_MBUTTONDOWN && message <= WM_MBUTTONDBLCLK) return VK_MBUTTON;
+  return 0;
+}
+
+// A nested loop (a drop-down list's, a menu's) may take the release itself: the press is over
+// once its button is up in the key state of this message, or goes down again.
+bool PressOver(UINT message) {
+  if (!press.control) return false;
+  if (ButtonOf(message) == press.button) return IsButtonDown(message);
+  return GetKeyState(press.button) >= 0;
+}
 
 bool IsInput(UINT message) {
   return (message >= WM_KEYDOWN && message <= WM_SYSDEADCHAR) || (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) ||
@@ -57,17 +78,18 @@ void Retarget(MSG* message, HWND target, POINT point) {
 
 bool RouteModalInput(MSG* message) {
   if (IsClientMouse(message->message) && message->hwnd) {
+    if (PressOver(message->message)) press = Press{};
     POINT point{GET_X_LPARAM(message->lParam), GET_Y_LPARAM(message->lParam)};
-    if (IsWindow(pressedControl) && GetParent(pressedControl) && message->hwnd != pressedControl) {
+    if (IsWindow(press.control) && GetParent(press.control) && message->hwnd != press.control) {
       POINT screen = point;
       ClientToScreen(message->hwnd, &screen);
-      ScreenToClient(pressedControl, &screen);
-      Retarget(message, pressedControl, screen);
+      ScreenToClient(press.control, &screen);
+      Retarget(message, press.control, screen);
     } else {
       Retarget(message, ChildAt(message->hwnd, &point), point);
     }
-    if (IsButtonDown(message->message)) pressedControl = message->hwnd;
-    if (IsButtonUp(message->message)) pressedControl = nullptr;
+    if (IsButtonDown(message->message) && !IsWindow(press.control)) press = Press{message->hwnd, ButtonOf(message->message)};
+    if (IsButtonUp(message->message) && ButtonOf(message->message) == press.button) press = Press{};
   }
   return !(IsInput(message->message) && InsideDisabled(message->hwnd));
 }

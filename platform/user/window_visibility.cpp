@@ -18,6 +18,16 @@ RECT MaximizedRect() {
 
 }  // namespace
 
+void PaintUncovered(HWND handle) {
+  SendMenuBarPaint(handle);
+  if (HDC dc = GetDC(handle)) {
+    SendMessageA(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ReleaseDC(handle, dc);
+  }
+  InvalidateRect(handle, nullptr, FALSE);
+  if (Window* window = LookUpWindow(handle)) window->erasePending = false;
+}
+
 void SetVisible(HWND handle, bool visible, bool activate) {
   Window* window = LookUpWindow(handle);
   if (!window) return;
@@ -35,10 +45,9 @@ void SetVisible(HWND handle, bool visible, bool activate) {
     if (visible) InvalidateRect(handle, nullptr, TRUE);
     return;
   }
-  platform::display::ShowBackendWindow(handle, visible);
+  platform::display::ShowBackendWindow(handle, visible, activate);
   if (visible) {
-    SendMenuBarPaint(handle);
-    InvalidateRect(handle, nullptr, TRUE);
+    PaintUncovered(handle);
     if (activate) Activate(handle, true);
   } else {
     Deactivate(handle);

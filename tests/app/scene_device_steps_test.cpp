@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "scene_fixture.h"
@@ -14,6 +15,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// "scene_device_objects.cpp(N)" for the line of the source that holds `call`.
+std::string SourceLineOf(const std::string& call) {
+  std::ifstream source(RELIEF_SOURCE_DIR "/app/scene_device_objects.cpp");
+  std::string line;
+  for (int number = 1; std::getline(source, line); ++number) {
+    if (line.find(call) != std::string::npos) return "scene_device_objects.cpp(" + std::to_string(number) + "): ";
+  }
+  return "no line holds " + call;
+}
 
 class SceneDeviceStepsTest : public SceneTest {
  protected:
@@ -148,7 +159,7 @@ TEST_F(SceneDeviceStepsTest, AMissingEffectFileIsTracedAndReturnedAfterTheTextur
   const HRESULT hr = app->CreateDeviceObjects();
   const std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_EQ(hr, HRESULT(0x80070002));
-  EXPECT_NE(trace.find("scene_device_objects.cpp("), std::string::npos) << trace;
+  EXPECT_NE(trace.find(SourceLineOf("D3DXCreateEffectFromFileA(")), std::string::npos) << trace;
   EXPECT_NE(trace.find("): CreateEffectFromFile (hr=ERROR_FILE_NOT_FOUND (0x80070002))\n"), std::string::npos) << trace;
   EXPECT_EQ(LoadedTextures(), 18);
   EXPECT_NE(app->quad->vertexBuffer, nullptr);
@@ -163,6 +174,7 @@ TEST_F(SceneDeviceStepsTest, AFailedVertexDeclarationIsTracedAndReturnedBeforeTh
   const HRESULT hr = app->CreateDeviceObjects();
   const std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_EQ(hr, E_OUTOFMEMORY);
+  EXPECT_NE(trace.find(SourceLineOf("CreateVertexDeclaration(kFaceElements")), std::string::npos) << trace;
   EXPECT_NE(trace.find("): CreateVertexDeclaration (hr=E_OUTOFMEMORY (0x8007000e))\n"), std::string::npos) << trace;
   EXPECT_EQ(app->effect, nullptr);
   ASSERT_EQ(app->DestroyDeviceObjects(), S_OK);

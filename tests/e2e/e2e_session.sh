@@ -28,6 +28,7 @@
 #   finish                     Esc to the focus; the program must end with exit code 0, with
 #                              nothing on standard error (no sanitizer report, no warning)
 #                              but the lines matching $e2e_expected_stderr (an ERE, default none)
+#   await_clean_exit WHAT      the same checks when WHAT (an Exit command, say) ended it
 # Every wait is for a condition, with a generous limit: never a fixed sleep.
 set -u
 e2e_mode=$1 main=$(realpath "$2") media=$3 overlay_check=$(realpath "$4") shot_check=$(realpath "$5")
@@ -125,15 +126,20 @@ finish() {
   one_window || fail "another window shows beside the main one"
   await_focus
   press Escape
+  await_clean_exit Esc
+}
+
+# The program ends after WHAT with exit code 0 and nothing unexpected on standard error.
+await_clean_exit() {
   local deadline=$((SECONDS + e2e_limit))
   while kill -0 "$program_pid" 2>/dev/null; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "the program did not end within $e2e_limit s of Esc"
+    [ "$SECONDS" -ge "$deadline" ] && fail "the program did not end within $e2e_limit s of $1"
     sleep 0.05
   done
   wait "$program_pid"
   local status=$?
   program_pid=
-  [ "$status" -eq 0 ] || fail "exit code $status after Esc"
+  [ "$status" -eq 0 ] || fail "exit code $status after $1"
   local unexpected
   if [ -n "$e2e_expected_stderr" ]; then
     unexpected=$(grep -Ev "$e2e_expected_stderr" "$work/err")

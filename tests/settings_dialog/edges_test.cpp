@@ -20,6 +20,7 @@ constexpr int kLists[] = {IDC_ADAPTER_COMBO,          IDC_DEVICE_COMBO,
                           IDC_MULTISAMPLE_QUALITY_COMBO, IDC_VERTEXPROCESSING_COMBO,
                           IDC_PRESENTINTERVAL_COMBO};
 
+// Nothing can be chosen, so OK is disabled and Enter does nothing.
 TEST_F(SettingsDialogTest, AnEmptyCatalogueOpensWithEveryListEmptyAndChangesNothing) {
   installation.adapters.clear();
   Enumerate();
@@ -27,11 +28,13 @@ TEST_F(SettingsDialogTest, AnEmptyCatalogueOpensWithEveryListEmptyAndChangesNoth
   DeviceSettings chosen;
   int result = Run(unset,
                    {[](HWND dialog) {
-                     for (int id : kLists) EXPECT_THAT(Texts(dialog, id), IsEmpty()) << "list " << id;
-                     PressKey(dialog, VK_RETURN);
-                   }},
+                      for (int id : kLists) EXPECT_THAT(Texts(dialog, id), IsEmpty()) << "list " << id;
+                      EXPECT_FALSE(Enabled(dialog, IDOK));
+                      PressKey(dialog, VK_RETURN);
+                    },
+                    [](HWND dialog) { PressKey(dialog, VK_ESCAPE); }},
                    &chosen);
-  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(result, IDCANCEL);
   ExpectSameSettings(chosen, unset);
 }
 

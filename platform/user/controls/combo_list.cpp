@@ -173,6 +173,24 @@ bool IsMouse(UINT message) {
 
 bool IsKey(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSDEADCHAR; }
 
+// A mouse message for another window, carried into the list's client area when the pointer is
+// over the list: while a button is held the window system reports the pointer to the window
+// that took the press, so a drag from the box onto the list arrives at the box's window.
+bool OverList(HWND list, MSG* message) {
+  if (message->hwnd == list) return true;
+  bool clientMouse = message->message >= WM_MOUSEMOVE && message->message <= WM_MBUTTONDBLCLK;
+  if (!clientMouse || !message->hwnd) return false;
+  POINT point{GET_X_LPARAM(message->lParam), GET_Y_LPARAM(message->lParam)};
+  ClientToScreen(message->hwnd, &point);
+  ScreenToClient(list, &point);
+  RECT client;
+  GetClientRect(list, &client);
+  if (!PtInRect(&client, point)) return false;
+  message->hwnd = list;
+  message->lParam = MAKELONG(point.x, point.y);
+  return true;
+}
+
 // Takes one message: the list's own input drives it, input elsewhere cancels (a click) or is
 // swallowed, everything else is dispatched as usual.
 void Step(HWND list, ListView& view) {
@@ -183,7 +201,7 @@ void Step(HWND list, ListView& view) {
     return;
   }
   if (IsMouse(message.message)) {
-    if (message.hwnd == list) ListMouse(list, view, message);
+    if (OverList(list, &message)) ListMouse(list, view, message);
     else if (IsMouseButtonDown(message.message)) Finish(view, -1);
     return;
   }

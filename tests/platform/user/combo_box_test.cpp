@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialog_fixture.h"
 
 using ::testing::ElementsAre;
@@ -136,5 +138,121 @@ TEST_F(ComboBoxTest, TheOpenedListPicksWithTheKeyboardAndCancelsWithEscape) {
   EXPECT_EQ(selectedAtEnd, 2);
   EXPECT_THAT(CommandsWithCode(CBN_SELCHANGE), ElementsAre(MAKELONG(kList, CBN_SELCHANGE)));
 }
+
+// The mouse paths of a dropped list, each followed by one click on OK, which must end the
+// dialog: the list drops exactly once. Input for the open list is injected once it exists (a
+// message posted on CBN_DROPDOWN is dispatched by the list's own loop). While a button is held
+// the window system reports the pointer to the window that took the press (the dialog), as X
+// does; with the button up, to the window under it (the list).
+struct MousePath {
+  const char* name;
+  bool pressOnly;          // the press that opens the list is not released on the box
+  void (*inList)(HWND list, POINT item2);  // item2: the centre of "gamma", in the list's client area
+  LRESULT selected;        // the selection when OK is clicked
+};
+
+void PrintTo(const MousePath& path, std::ostream* out) { *out << path.name; }
+
+void PressAt(HWND window, POINT at, bool down) {
+  platform::testing::InjectMouseButton(window, VK_LBUTTON, down, at.x, at.y);
+}
+
+POINT InDialog(HWND window, POINT at) {
+  ClientToScreen(window, &at);
+  ScreenToClient(DialogFixture::dialog, &at);
+  return at;
+}
+
+POINT ControlCentre(int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(DialogFixture::dialog, id), &rect);
+  POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ScreenToClient(DialogFixture::dialog, &centre);
+  return centre;
+}
+
+void ClickItem(HWND list, POINT item2) {
+  platform::testing::InjectMouseMove(list, item2.x, item2.y);
+  PressAt(list, item2, true);
+  PressAt(list, item2, false);
+}
+
+void DragOntoItem(HWND list, POINT item2) {
+  POINT over = InDialog(list, item2);
+  platform::testing::InjectMouseMove(DialogFixture::dialog, over.x, over.y);
+  PressAt(DialogFixture::dialog, over, false);
+}
+
+void ClickOk(HWND, POINT) {
+  PressAt(DialogFixture::dialog, ControlCentre(IDOK), true);
+  PressAt(DialogFixture::dialog, ControlCentre(IDOK), false);
+}
+
+// Right of the open list, on the dialog's background.
+void ClickBesideTheList(HWND list, POINT) {
+  RECT rect, dialogClient;
+  GetWindowRect(list, &rect);
+  GetClientRect(DialogFixture::dialog, &dialogClient);
+  POINT beside{rect.right, (rect.top + rect.bottom) / 2};
+  ScreenToClient(DialogFixture::dialog, &beside);
+  beside.x = (beside.x + dialogClient.right) / 2;
+  PressAt(DialogFixture::dialog, beside, true);
+  PressAt(DialogFixture::dialog, beside, false);
+}
+
+void ClickTheBox(HWND, POINT) {
+  PressAt(DialogFixture::dialog, ControlCentre(kList), true);
+  PressAt(DialogFixture::dialog, ControlCentre(kList), false);
+}
+
+class ComboMouseTest : public ComboBoxTest, public ::testing::WithParamInterface<MousePath> {
+ public:
+  static inline int drops = 0;
+  static inline LRESULT selectedAtOk = -2;
+
+  static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && wParam == MAKELONG(kList, CBN_DROPDOWN)) {
+      if (++drops == 1) PostMessageA(window, WM_APP, 0, 0);
+      else Key(VK_ESCAPE);  // the list came back: close it so that the test ends
+    }
+    if (message == WM_APP) InjectInList();
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) selectedAtOk = List(CB_GETCURSEL);
+    return DialogFixture::Procedure(window, message, wParam, lParam);
+  }
+
+  static void InjectInList() {
+    HWND list = FindWindowA("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    RECT client;
+    GetClientRect(list, &client);
+    int itemHeight = (client.bottom - 2) / 3;  // the list is tall enough to show all three
+    GetParam().inList(list, POINT{client.right / 3, 1 + 2 * itemHeight + itemHeight / 2});
+    ClickOk(list, {});
+    Key(VK_ESCAPE);  // ends the dialog when the click on OK did not
+  }
+};
+
+TEST_P(ComboMouseTest, TheListClosesAndTheNextClickReachesItsOwnControl) {
+  drops = 0;
+  selectedAtOk = -2;
+  onInit = [](HWND) {
+    AddThree();
+    List(CB_SETCURSEL, 0);
+    PressAt(dialog, ControlCentre(kList), true);
+    if (!GetParam().pressOnly) PressAt(dialog, ControlCentre(kList), false);
+  };
+  EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kTemplate), nullptr, Procedure, 0), IDOK);
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(selectedAtOk, GetParam().selected);
+  EXPECT_EQ(FindWindowA("ComboLBox", nullptr), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ComboMouseTest,
+    ::testing::Values(MousePath{"ClickToOpenThenClickAnItem", false, ClickItem, 2},
+                      MousePath{"PressDragOntoAnItemAndRelease", true, DragOntoItem, 2},
+                      MousePath{"AClickBesideTheListOnlyClosesIt", false, ClickBesideTheList, 0},
+                      MousePath{"ClickOnTheBoxAgainCloses", false, ClickTheBox, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

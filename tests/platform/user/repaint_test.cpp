@@ -82,4 +82,42 @@ TEST_F(RepaintTest, DisablingATopLevelWindowKeepsItsPictureButAControlRedraws) {
   EXPECT_EQ(paints, 1) << "a disabled control redraws greyed";
 }
 
+// A notice drawn through GetDC while the window's first WM_PAINT is handled, before the
+// default handling validates it, as the demo draws its loading notice right after creation:
+// the window was erased when it was shown, so no erase is left to wipe the notice.
+LRESULT CALLBACK NoticeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    HDC dc = GetDC(window);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(kPainted);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(ShownWindow, IsErasedWhenShownSoThatItsFirstPaintStays) {
+  setenv("PLATFORM_HEADLESS", "1", 1);
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = NoticeProcedure;
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "Notice";
+  RegisterClassA(&windowClass);
+  for (bool visibleAtCreation : {true, false}) {
+    HWND window = CreateWindowExA(0, "Notice", "Notice", WS_OVERLAPPEDWINDOW | (visibleAtCreation ? WS_VISIBLE : 0),
+                                  0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    if (!visibleAtCreation) ShowWindow(window, SW_SHOW);
+    SendMessageA(window, WM_PAINT, 0, 0);
+    platform::testing::WindowPixels surface;
+    ASSERT_TRUE(platform::testing::ReadWindowPixels(window, &surface));
+    const uint32_t centre = surface.pixels[static_cast<size_t>(surface.clientTop + 50) * surface.width + 100];
+    EXPECT_EQ(centre, 0x00C81E28u) << (visibleAtCreation ? "created visible" : "shown later")
+                                   << ": the erase pending from the show wiped the paint";
+    DestroyWindow(window);
+  }
+}
+
 }  // namespace
