@@ -26,7 +26,7 @@ dialog_filled() {
     expect_dark "$work/shot.png" "$region" 100 || { why="no text in $region: $why"; return 1; }
   done
 }
-await 30 dialog_filled || fail "$why"
+await_for 30 dialog_filled || fail "$why"
 [ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
 escape_and_await_exit "the dialog"

@@ -7,13 +7,13 @@
 #   window_field KEY, window_id   read from `info`
 #   await_program_exit         waits for the program to end; sets `status`
 #   escape_and_await_exit WHAT presses Escape in the window and fails unless the program ends
-#   await SECONDS CHECK...     retries CHECK until it succeeds; 1 after SECONDS or once the program ended
+#   await_for SECONDS CHECK... retries CHECK until it succeeds; 1 after SECONDS or once the program ended
 #   await_output WORD          waits for a line "WORD ..." from the program; sets `line` to the rest
 #   capture FILE [WINDOW]      captures WINDOW (default: the one in `info`) to FILE
 #   pixel FILE X Y             the colour at (X, Y) as RRGGBB in hex
 #   expect_pixel FILE X Y RRGGBB, expect_dark FILE CROP MORE [THRESHOLD%]   checks that set `why`
 #   dark_pixels FILE [CROP] [THRESHOLD%]  the number of pixels darker than THRESHOLD (50%)
-# A check run by `await` says what it saw in `why`, so `await 30 check || fail "$why"` tells.
+# A check run by `await_for` says what it saw in `why`, so `await_for 30 check || fail "$why"` tells.
 # On exit the program and Xvfb are stopped and `work` is removed. `fail` may be redefined.
 
 fail() {
@@ -89,7 +89,7 @@ start_program() {
 # A test waits for what it expects to see, never for a fixed time: a busy machine may take many
 # seconds to show a window or draw a frame. CHECK is tried once more after the program ended,
 # so a state it left behind still counts.
-await() {
+await_for() {
   local deadline=$(( SECONDS + $1 )) running
   shift
   while :; do
@@ -110,12 +110,12 @@ window_shown() {
 # Returns 1 after 30 s, or as soon as the program has ended without showing the window.
 await_window() {
   info=
-  await 30 window_shown "$@"
+  await_for 30 window_shown "$@"
 }
 
 output_line() { line=$(grep -m 1 "^$1\( \|\$\)" "$work/out") && line=${line#"$1"} && line=${line# }; }
 
-await_output() { await 60 output_line "$1" || fail "the program never said '$1': $(cat "$work/out")"; }
+await_output() { await_for 60 output_line "$1" || fail "the program never said '$1': $(cat "$work/out")"; }
 
 window_field() { echo "$info" | awk -v key="$1" '$0 ~ "^ *"key":" {print $NF}'; }
 window_id() { echo "$info" | awk '/Window id:/ {print $4}'; }
@@ -124,7 +124,7 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # Returns 1 when the program is still running after 30 s.
 await_program_exit() {
-  await 30 program_ended || return 1
+  await_for 30 program_ended || return 1
   wait "$program_pid"
   status=$?
   program_pid=

@@ -38,7 +38,7 @@ frame_shown() {
 start_probe
 [ "$(window_field Width)" = 640 ] && [ "$(window_field Height)" = 480 ] || fail "window is $(window_field Width)x$(window_field Height)"
 windowed=$PWD/xvfb_present_windowed.png
-await 30 frame_shown "$windowed" || fail "$why"
+await_for 30 frame_shown "$windowed" || fail "$why"
 stop_probe
 
 echo "PASS: the probe's Direct3D frame showed in its window under $display"

@@ -24,7 +24,7 @@ notice_shown() {
   corner=$(dark_pixels "$work/shot.png" "40x40+$(( width - 50 ))+$(( height - 50 ))")
   [ "$corner" = 0 ] || { why="the client corner is not white (dark pixels: $corner)"; return 1; }
 }
-await 30 notice_shown || fail "$why"
+await_for 30 notice_shown || fail "$why"
 [ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
 escape_and_await_exit "the probe"

@@ -34,7 +34,7 @@ menu_drawn() {
 }
 await_output menu
 read -r fl ft fr fb el et er eb <<<"$line"
-await 30 menu_drawn || fail "$why"
+await_for 30 menu_drawn || fail "$why"
 touch "$work/menu"
 
 # Window NAME, captured to FILE, shows the grey face and more than MORE dark (text) pixels.
@@ -49,12 +49,12 @@ window_drawn() {
 
 # Dialog 144 with its lists filled.
 await_output dialog
-await 30 window_drawn "Direct3D Settings" "$out/dialog.png" 3000 || fail "$why"
+await_for 30 window_drawn "Direct3D Settings" "$out/dialog.png" 3000 || fail "$why"
 touch "$work/dialog"
 
 # The message box.
 await_output messagebox
-await 30 window_drawn "Relief probe" "$out/messagebox.png" 300 || fail "$why"
+await_for 30 window_drawn "Relief probe" "$out/messagebox.png" 300 || fail "$why"
 touch "$work/messagebox"
 
 await_program_exit || fail "the probe did not finish"

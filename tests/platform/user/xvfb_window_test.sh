@@ -18,7 +18,7 @@ colour_shown() {
   capture "$work/shot.png" || { why="cannot capture the window"; return 1; }
   expect_pixel "$work/shot.png" 10 10 336699
 }
-await 30 colour_shown || fail "$why"
+await_for 30 colour_shown || fail "$why"
 
 escape_and_await_exit "the probe"
 [ "$status" = 0 ] || fail "the probe exited with $status: $(cat "$work/out")"
