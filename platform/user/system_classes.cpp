@@ -1,9 +1,9 @@
 // The classes every program finds from the start, as on Windows: the dialog class, the
 // controls and the pop-up windows of menus and combo boxes.
 #include "controls/control_classes.h"
-#include "dialog_window.h"
+#include "dialogs/dialog_window.h"
 #include "menus/menu_popup_window.h"
-#include "window_classes.h"
+#include "windows/window_classes.h"
 
 namespace platform::user {
 

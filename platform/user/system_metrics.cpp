@@ -8,8 +8,8 @@
 #include "controls/builtin_icons.h"
 #include "display/backend.h"
 #include "display/display.h"
-#include "menu_hooks.h"
-#include "window_geometry.h"
+#include "windows/menu_hooks.h"
+#include "windows/window_geometry.h"
 
 namespace platform::user {
 namespace {

@@ -1,4 +1,4 @@
-#include "builtin_icons.h"
+#include "controls/builtin_icons.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "button_control.h"
+#include "controls/button_control.h"
 
 #include <windowsx.h>
 
 #include <string>
 
-#include "control_paint.h"
-#include "control_state.h"
-#include "dialog_navigation.h"
+#include "controls/control_paint.h"
+#include "controls/control_state.h"
+#include "windows/dialog_navigation.h"
 
 namespace platform::user {
 namespace {

@@ -1,11 +1,11 @@
-#include "combo_box.h"
+#include "controls/combo_box.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "combo_list.h"
-#include "control_paint.h"
-#include "control_state.h"
+#include "controls/combo_list.h"
+#include "controls/control_paint.h"
+#include "controls/control_state.h"
 
 namespace platform::user {
 namespace {

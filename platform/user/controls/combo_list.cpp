@@ -1,10 +1,10 @@
-#include "combo_list.h"
+#include "controls/combo_list.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
 
-#include "control_paint.h"
+#include "controls/control_paint.h"
 #include "display/backend.h"
 
 namespace platform::user {

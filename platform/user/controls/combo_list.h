@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "combo_box.h"
+#include "controls/combo_box.h"
 
 namespace platform::user {
 

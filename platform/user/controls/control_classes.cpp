@@ -1,9 +1,9 @@
-#include "control_classes.h"
+#include "controls/control_classes.h"
 
-#include "button_control.h"
-#include "combo_box.h"
-#include "combo_list.h"
-#include "static_control.h"
+#include "controls/button_control.h"
+#include "controls/combo_box.h"
+#include "controls/combo_list.h"
+#include "controls/static_control.h"
 
 namespace platform::user {
 namespace {

@@ -1,4 +1,4 @@
-#include "control_paint.h"
+#include "controls/control_paint.h"
 
 namespace platform::user {
 namespace {

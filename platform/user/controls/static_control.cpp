@@ -1,11 +1,11 @@
-#include "static_control.h"
+#include "controls/static_control.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "builtin_icons.h"
-#include "control_paint.h"
-#include "control_state.h"
+#include "controls/builtin_icons.h"
+#include "controls/control_paint.h"
+#include "controls/control_state.h"
 
 namespace platform::user {
 namespace {

@@ -1,11 +1,14 @@
-// The menu hooks of the window core, DrawMenuBar and GetMenuItemRect.
-#include "menu_install.h"
+// LoadMenuA, which plugs the menus into the window core (its menu hooks) at the first menu,
+// DrawMenuBar and GetMenuItemRect.
+#include "menus/menu_install.h"
 
 #include <windowsx.h>
 
-#include "menu_hooks.h"
-#include "menu_loop.h"
-#include "window_table.h"
+#include "windows/menu_hooks.h"
+#include "menus/menu_loop.h"
+#include "menus/menu_table.h"
+#include "resource_lookup/resource_table.h"
+#include "windows/window_table.h"
 
 namespace platform::user {
 namespace {
@@ -88,4 +91,14 @@ BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem)
   }
   OffsetRect(lprcItem, origin.left, origin.top);
   return TRUE;
+}
+
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName) {
+  const MenuResource* resource = FindMenuResource(hInstance, lpMenuName);
+  if (!resource) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  InstallMenus();
+  return BuildMenu(resource->items, resource->itemCount);
 }

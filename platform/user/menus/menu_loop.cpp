@@ -1,8 +1,8 @@
-#include "menu_loop.h"
+#include "menus/menu_loop.h"
 
 #include <windowsx.h>
 
-#include "menu_hooks.h"
+#include "windows/menu_hooks.h"
 
 namespace platform::user {
 namespace {

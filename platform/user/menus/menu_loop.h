@@ -7,8 +7,8 @@
 
 #include <windows.h>
 
-#include "menu_paint.h"
-#include "menu_popup_window.h"
+#include "menus/menu_paint.h"
+#include "menus/menu_popup_window.h"
 
 namespace platform::user {
 

@@ -1,4 +1,4 @@
-#include "menu_metrics.h"
+#include "menus/menu_metrics.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "menu_table.h"
+#include "menus/menu_table.h"
 
 namespace platform::user {
 

@@ -1,7 +1,7 @@
-#include "menu_paint.h"
+#include "menus/menu_paint.h"
 
 #include "controls/control_paint.h"
-#include "menu_hooks.h"
+#include "windows/menu_hooks.h"
 
 namespace platform::user {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "menu_metrics.h"
+#include "menus/menu_metrics.h"
 
 namespace platform::user {
 

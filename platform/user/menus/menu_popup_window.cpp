@@ -1,9 +1,9 @@
-#include "menu_popup_window.h"
+#include "menus/menu_popup_window.h"
 
 #include <algorithm>
 
 #include "display/backend.h"
-#include "menu_paint.h"
+#include "menus/menu_paint.h"
 
 namespace platform::user {
 namespace {

@@ -1,12 +1,11 @@
-// LoadMenuA, DestroyMenu, GetSubMenu, GetMenuItemCount, GetMenuItemID, EnableMenuItem,
+// The menu table: menus built from resources, DestroyMenu, GetSubMenu, GetMenuItemCount, GetMenuItemID, EnableMenuItem,
 // CheckMenuItem.
-#include "menu_table.h"
+#include "menus/menu_table.h"
 
 #include <memory>
 
-#include "handle_table.h"
-#include "menu_install.h"
-#include "resource_table.h"
+#include "resource_lookup/resource_table.h"
+#include "windows/handle_table.h"
 
 namespace platform::user {
 namespace {
@@ -17,21 +16,6 @@ constexpr UINT kStateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED;
 HandleTable<Menu, HMENU>& Menus() {
   static HandleTable<Menu, HMENU> menus;
   return menus;
-}
-
-HMENU BuildMenu(const MenuItemResource* items, size_t count) {
-  auto menu = std::make_unique<Menu>();
-  for (size_t i = 0; i < count; ++i) {
-    const MenuItemResource& source = items[i];
-    MenuItem item;
-    item.text = source.text ? source.text : "";
-    item.id = source.id;
-    item.flags = source.flags & (MF_POPUP | MF_SEPARATOR | kStateFlags);
-    if (!source.text) item.flags |= MF_SEPARATOR;
-    if (item.flags & MF_POPUP) item.submenu = BuildMenu(source.items, source.itemCount);
-    menu->items.push_back(std::move(item));
-  }
-  return Menus().Add(std::move(menu));
 }
 
 // The item named by command (searched through the pop-ups) or by position.
@@ -67,19 +51,25 @@ bool MenuCommandDisabled(HMENU menu, UINT command) {
   return item && !item->IsEnabled();
 }
 
+// A menu and its pop-ups from their resource items.
+HMENU BuildMenu(const MenuItemResource* items, size_t count) {
+  auto menu = std::make_unique<Menu>();
+  for (size_t i = 0; i < count; ++i) {
+    const MenuItemResource& source = items[i];
+    MenuItem item;
+    item.text = source.text ? source.text : "";
+    item.id = source.id;
+    item.flags = source.flags & (MF_POPUP | MF_SEPARATOR | kStateFlags);
+    if (!source.text) item.flags |= MF_SEPARATOR;
+    if (item.flags & MF_POPUP) item.submenu = BuildMenu(source.items, source.itemCount);
+    menu->items.push_back(std::move(item));
+  }
+  return Menus().Add(std::move(menu));
+}
+
 }  // namespace platform::user
 
 using namespace platform::user;
-
-HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName) {
-  const MenuResource* resource = FindMenuResource(hInstance, lpMenuName);
-  if (!resource) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
-  InstallMenus();
-  return BuildMenu(resource->items, resource->itemCount);
-}
 
 // A menu's pop-ups go with it.
 BOOL WINAPI DestroyMenu(HMENU hMenu) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Menu {
 
 // The live menu of a handle, or null.
 Menu* FindMenu(HMENU handle);
+
+struct MenuItemResource;
+// A new menu (and its pop-ups) holding these resource items.
+HMENU BuildMenu(const MenuItemResource* items, size_t count);
 // True when some item of the menu or its pop-ups carries this command and is greyed or disabled.
 bool MenuCommandDisabled(HMENU menu, UINT command);
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_window.h"
-#include "resource_table.h"
+#include "resource_lookup/resource_table.h"
 
 namespace {
 

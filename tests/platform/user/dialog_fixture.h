@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "resource_table.h"
+#include "resource_lookup/resource_table.h"
 #include "window_events.h"
 
 class DialogFixture : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "message_boxes.h"
-#include "user/message_box_observers.h"
+#include "user/dialogs/message_box_observers.h"
 
 using platform::testing::MessageBoxSeen;
 using platform::testing::SetMessageBoxObserver;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_window.h"
-#include "user/menu_hooks.h"
+#include "user/windows/menu_hooks.h"
 #include "window_events.h"
 
 class WindowGeometryTest : public RecordingWindowTest {

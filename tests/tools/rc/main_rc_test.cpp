@@ -1,7 +1,7 @@
 // The program's resources, compiled from resources/main.rc at build time, found as the
 // program finds them.
 #include "resource.h"
-#include "resource_table.h"
+#include "resource_lookup/resource_table.h"
 
 #include <windows.h>
 
