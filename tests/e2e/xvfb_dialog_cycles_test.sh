@@ -34,11 +34,18 @@ dialog_id() { xdotool search --name '^Direct3D Settings$' 2>/dev/null | head -n 
 dialog_shown() { dialog=$(dialog_id) && [ -n "$dialog" ] && viewable "$dialog"; }
 dialog_gone() { ! dialog_shown; }
 minimised() { ! viewable "$id"; }
+# F2 for the main window: a window just restored may not have the keyboard yet when the key
+# comes, so F2 goes again each second until the dialog shows.
+dialog_opened() {
+  dialog_shown && return 0
+  [ $(( SECONDS - f2_sent )) -ge 1 ] && xdotool key --window "$id" F2 && f2_sent=$SECONDS
+  return 1
+}
 
 for round in $(seq "$rounds"); do
   xdotool windowactivate --sync "$id" 2>/dev/null
-  xdotool key --window "$id" F2
-  await "the dialog did not open" dialog_shown
+  f2_sent=0
+  await "the dialog did not open" dialog_opened
   # Esc for the main window reaches the dialog or nothing (the window system's focus decides),
   # never the main window's accelerators.
   xdotool windowactivate --sync "$id" 2>/dev/null
