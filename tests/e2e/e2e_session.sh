@@ -167,6 +167,10 @@ if [ "$e2e_mode" = wm ]; then
 fi
 
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+# The private X session has no D-Bus session bus; without this libdbus (through SDL) tries to
+# autolaunch one, and LeakSanitizer's exit-time check then crashed now and then ("Tracer caught
+# signal 11") after a fullscreen round trip under openbox.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset PLATFORM_EXIT_AFTER_FRAMES PLATFORM_SCREENSHOT PLATFORM_MESSAGEBOX
 cp -r "$media" "$work/media"
 (cd "$work/media" && exec "$main") >"$work/out" 2>"$work/err" &
