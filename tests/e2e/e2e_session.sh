@@ -38,6 +38,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_session.sh"
 xvfb_require Xvfb Xvfb
 xvfb_require xdotool xdotool
 xvfb_require import ImageMagick
+xvfb_require xwd x11-apps
 [ "$e2e_mode" = wm ] && xvfb_require openbox openbox
 case "$e2e_mode" in wm | nowm) ;; *) echo "usage: MODE (wm or nowm) MAIN MEDIA OVERLAY_CHECK SHOT_CHECK"; exit 2 ;; esac
 
@@ -68,25 +69,29 @@ await() {
   echo "ok after $((tenths / 10)).$((tenths % 10)) s: $what"
 }
 
-# await_within MS SINCE WHAT CHECK ARG...: captures the window again and again until MS
-# milliseconds after SINCE (a ${EPOCHREALTIME/./} stamp), then runs `CHECK CAPTURE ARG...` on
-# them in order: one of those captures must pass. The capture's moment counts, not the check's.
+# await_within MS SINCE WHAT CHECK ARG...: captures the window about twenty times a second
+# until MS milliseconds after SINCE (a ${EPOCHREALTIME/./} stamp), then runs
+# `CHECK CAPTURE ARG...` on them from the last back: the last must pass, and the earliest of
+# the passing run is reported. The capture's moment counts, not how long the check takes.
 await_within() {
   local limit=$(($1 * 1000)) since=$2 what=$3
   shift 3
   local taken=() count=0 now
+  # xwd starts in milliseconds where import takes a large part of the time on a busy machine.
   while now=${EPOCHREALTIME/./}; [ $((now - since)) -le "$limit" ]; do
-    capture "$work/within_$count.png" && taken+=("$count:$(((now - since) / 1000))")
+    xwd -silent -id "$main_id" -out "$work/within_$count.xwd" 2>/dev/null && taken+=("$count:$(((now - since) / 1000))")
     count=$((count + 1))
+    sleep 0.05  # paces the captures; the wait itself is for the time limit
   done
-  local entry
-  for entry in "${taken[@]}"; do
-    if "$1" "$work/within_${entry%%:*}.png" "${@:2}"; then
-      echo "ok after ${entry#*:} ms (capture ${entry%%:*} of ${#taken[@]}): $what"
-      return 0
-    fi
+  local index earliest=
+  for ((index = ${#taken[@]} - 1; index >= 0; index--)); do
+    local entry=${taken[$index]}
+    convert "xwd:$work/within_${entry%%:*}.xwd" "$work/within.png" 2>/dev/null &&
+      "$1" "$work/within.png" "${@:2}" || break
+    earliest=${entry#*:}
   done
-  fail "$what: in none of ${#taken[@]} captures within $((limit / 1000)) ms"
+  [ -n "$earliest" ] || fail "$what: not in the last of ${#taken[@]} captures within $((limit / 1000)) ms"
+  echo "ok by $earliest ms (${#taken[@]} captures): $what"
 }
 
 press() { xdotool key "$@"; }
@@ -168,6 +173,10 @@ if [ "$e2e_mode" = wm ]; then
 fi
 
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+# The private X session has no D-Bus session bus; without this libdbus (through SDL) tries to
+# autolaunch one, and LeakSanitizer's exit-time check then crashed now and then ("Tracer caught
+# signal 11") after a fullscreen round trip under openbox.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset PLATFORM_EXIT_AFTER_FRAMES PLATFORM_SCREENSHOT PLATFORM_MESSAGEBOX
 cp -r "$media" "$work/media"
 (cd "$work/media" && exec "$main") >"$work/out" 2>"$work/err" &
