@@ -7,18 +7,9 @@ probe=$1
 source "$(dirname "$0")/../../xvfb/xvfb_session.sh"
 xvfb_require Xvfb Xvfb
 xvfb_require xdotool xdotool
-xvfb_require openbox openbox
 xvfb_start
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-trap 'kill "$openbox_pid" 2>/dev/null; xvfb_cleanup' EXIT
-await() {
-  for _ in $(seq 300); do "$@" && return 0; kill -0 "$program_pid" 2>/dev/null || return 1; sleep 0.1; done
-  return 1
-}
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 300); do managed && break; sleep 0.1; done
-managed || fail "openbox does not manage the screen"
+start_window_manager
+await() { await_for 30 "$@"; }
 
 start_program "$probe"
 await_window "Relief click other" || fail "no second window: $(cat "$work/out")"

@@ -17,10 +17,7 @@ owner=$(( $(window_id) ))
 
 gone() { ! xwininfo -name "$1" 2>/dev/null | grep -q IsViewable; }
 focus_on_owner() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$owner" ]; }
-await() {
-  for _ in $(seq 300); do "$@" && return 0; kill -0 "$program_pid" 2>/dev/null || return 1; sleep 0.1; done
-  return 1
-}
+await() { await_for 30 "$@"; }
 
 # opening key, window title, closing key
 for step in "m|Relief focus box|Return" "d|Direct3D Settings|Escape" "d|Direct3D Settings|Return"; do
