@@ -17,6 +17,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LP_NUM_THREADS="${LP_NUM_THREADS:-4}"  # llvmpipe threads per context; tests run side by side
+# No session bus here: libdbus (through SDL) would autolaunch one, and the threads and process
+# it starts can crash LeakSanitizer's tracer at exit ("Tracer caught signal 11").
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
