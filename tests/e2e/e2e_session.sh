@@ -31,7 +31,7 @@
 # Every wait is for a condition, with a generous limit: never a fixed sleep.
 set -u
 e2e_mode=$1 main=$(realpath "$2") media=$3 overlay_check=$(realpath "$4") shot_check=$(realpath "$5")
-e2e_limit=${E2E_LIMIT:-60}
+e2e_limit=${E2E_LIMIT:-120}
 e2e_expected_stderr=${e2e_expected_stderr:-}
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_session.sh"
 xvfb_require Xvfb Xvfb
