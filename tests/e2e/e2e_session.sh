@@ -32,7 +32,7 @@
 # Every wait is for a condition, with a generous limit: never a fixed sleep.
 set -u
 e2e_mode=$1 main=$(realpath "$2") media=$3 overlay_check=$(realpath "$4") shot_check=$(realpath "$5")
-e2e_limit=${E2E_LIMIT:-60}
+e2e_limit=${E2E_LIMIT:-120}
 e2e_expected_stderr=${e2e_expected_stderr:-}
 source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_session.sh"
 xvfb_require Xvfb Xvfb
@@ -177,6 +177,9 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 # autolaunch one, and LeakSanitizer's exit-time check then crashed now and then ("Tracer caught
 # signal 11") after a fullscreen round trip under openbox.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The runs are about X: SDL is kept to its x11 driver. Left to choose, it tried Wayland when a
+# fresh Xvfb did not answer at once on a loaded machine, and libwayland said so on standard error.
+export SDL_VIDEODRIVER=x11
 unset PLATFORM_EXIT_AFTER_FRAMES PLATFORM_SCREENSHOT PLATFORM_MESSAGEBOX
 cp -r "$media" "$work/media"
 (cd "$work/media" && exec "$main") >"$work/out" 2>"$work/err" &
