@@ -20,6 +20,9 @@ export LP_NUM_THREADS="${LP_NUM_THREADS:-4}"  # llvmpipe threads per context; te
 # No session bus here: libdbus (through SDL) would autolaunch one, and the threads and process
 # it starts can crash LeakSanitizer's tracer at exit ("Tracer caught signal 11").
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Mesa's shader disk cache writes on a thread of its own, still starting or running when a short
+# test exits with a cold cache; LeakSanitizer's tracer can trip over it the same way.
+export MESA_SHADER_CACHE_DISABLE=true
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
