@@ -94,15 +94,14 @@ signal_running_program() {
   program_pid=$!
   set +m
   await_window main || fail "no viewable window named main"
-  local id strip shown=
+  local id strip
   id=$(window_id)
   strip=$(( $(window_field Height) - 450 ))  # the menu strip above the client area
-  for _ in $(seq 60); do
+  scene_shown() {
     import -display "$display" -window "$id" "$work/window.png" 2>/dev/null &&
-      "$checker" scene "$work/window.png" "$strip" >"$work/check" && shown=1 && break
-    sleep 0.5
-  done
-  [ -n "$shown" ] || fail "the window never showed the scene: $(grep FAIL "$work/check")"
+      "$checker" scene "$work/window.png" "$strip" >"$work/check"
+  }
+  await_for 30 scene_shown || fail "the window never showed the scene: $(grep FAIL "$work/check")"
   kill -s "$signal" "$program_pid"
   await_program_exit || fail "the program did not end after the signal"
   code=$status
