@@ -12,16 +12,19 @@
 #include <vector>
 
 class D3dxDeviceTest : public ::testing::Test {
- protected:
+ public:
   static constexpr UINT kWidth = 64;
   static constexpr UINT kHeight = 64;
+  // A pixel of a read-back frame.
+  static uint32_t At(const std::vector<uint32_t>& pixels, UINT x, UINT y) { return pixels[y * kWidth + x]; }
+
+ protected:
 
   void SetUp() override;
   void TearDown() override;
 
   std::string TempPath(const std::string& name) const { return folder_ + "/" + name; }
   std::vector<uint32_t> ReadBack();  // 0x00RRGGBB, rows top-down
-  static uint32_t At(const std::vector<uint32_t>& pixels, UINT x, UINT y) { return pixels[y * kWidth + x]; }
 
   HWND window = nullptr;
   IDirect3D9* direct3d = nullptr;

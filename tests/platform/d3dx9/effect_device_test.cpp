@@ -56,6 +56,35 @@ class EffectDeviceTest : public D3dxDeviceTest {
     return effect;
   }
 
+  // The relief effect with flat white maps, a frontal light, inside pass 0 of a begun scene;
+  // the caller draws, then calls EndFlatPass.
+  ID3DXEffect* BeginFlatPass() {
+    ID3DXEffect* effect = LoadReliefEffect();
+    if (!effect) return nullptr;
+    effect->SetTexture("Depth", SolidTexture(0xFFFFFFFF));
+    effect->SetTexture("Color", SolidTexture(0xFFFFFFFF));
+    effect->SetTexture("Normal", SolidTexture(0xFF8080FF));
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    device->BeginScene();
+    effect->Begin(nullptr, 0);
+    effect->Pass(0);
+    D3DXVECTOR4 light(0, 0, 1, 0.75f);
+    effect->SetVector("vLight", &light);
+    return effect;
+  }
+
+  void EndFlatPass(ID3DXEffect* effect) {
+    effect->End();
+    device->EndScene();
+  }
+
+  // A tinted quad through the pass, at a placement.
+  void DrawTinted(ID3DXEffect* effect, D3DXMATRIX placement, D3DXVECTOR4 tint) {
+    effect->SetMatrix("mWVP", &placement);
+    effect->SetVector("tint", &tint);
+    DrawQuad();
+  }
+
   std::vector<IDirect3DTexture9*> textures_;
 };
 
@@ -108,26 +137,11 @@ TEST_F(EffectDeviceTest, ReliefEffectDrawsALitQuadFromItsSixTextures) {
 }
 
 TEST_F(EffectDeviceTest, ParametersSetInsideAPassApplyToTheNextDraw) {
-  ID3DXEffect* effect = LoadReliefEffect();
+  ID3DXEffect* effect = BeginFlatPass();
   ASSERT_NE(effect, nullptr);
-  effect->SetTexture("Depth", SolidTexture(0xFFFFFFFF));
-  effect->SetTexture("Color", SolidTexture(0xFFFFFFFF));
-  effect->SetTexture("Normal", SolidTexture(0xFF8080FF));
-  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-  device->BeginScene();
-  effect->Begin(nullptr, 0);
-  effect->Pass(0);
-  D3DXVECTOR4 light(0, 0, 1, 0.75f), red(1, 0, 0, 1), blue(0, 0, 1, 1);
-  effect->SetVector("vLight", &light);
-  D3DXMATRIX left = Placement(-1, 0), right = Placement(0, 1);
-  effect->SetMatrix("mWVP", &left);
-  effect->SetVector("tint", &red);
-  DrawQuad();
-  effect->SetMatrix("mWVP", &right);
-  effect->SetVector("tint", &blue);
-  DrawQuad();
-  effect->End();
-  device->EndScene();
+  DrawTinted(effect, Placement(-1, 0), D3DXVECTOR4(1, 0, 0, 1));
+  DrawTinted(effect, Placement(0, 1), D3DXVECTOR4(0, 0, 1, 1));
+  EndFlatPass(effect);
   std::vector<uint32_t> pixels = ReadBack();
   ExpectColourNear(At(pixels, 16, 32), 255, 0, 0, "left: first draw");
   ExpectColourNear(At(pixels, 48, 32), 0, 0, 255, "right: second draw");
@@ -137,28 +151,13 @@ TEST_F(EffectDeviceTest, ParametersSetInsideAPassApplyToTheNextDraw) {
 // Other GL code in the process may make its own context current between two draws; the
 // device's draws still land in its back buffer, and the other context's framebuffer stays clear.
 TEST_F(EffectDeviceTest, AnEffectDrawAfterAnotherGlContextWasMadeCurrentLandsInTheDevice) {
-  ID3DXEffect* effect = LoadReliefEffect();
+  ID3DXEffect* effect = BeginFlatPass();
   ASSERT_NE(effect, nullptr);
-  effect->SetTexture("Depth", SolidTexture(0xFFFFFFFF));
-  effect->SetTexture("Color", SolidTexture(0xFFFFFFFF));
-  effect->SetTexture("Normal", SolidTexture(0xFF8080FF));
-  device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-  device->BeginScene();
-  effect->Begin(nullptr, 0);
-  effect->Pass(0);
-  D3DXVECTOR4 light(0, 0, 1, 0.75f), red(1, 0, 0, 1), blue(0, 0, 1, 1);
-  effect->SetVector("vLight", &light);
-  D3DXMATRIX left = Placement(-1, 0), right = Placement(0, 1);
-  effect->SetMatrix("mWVP", &left);
-  effect->SetVector("tint", &red);
-  DrawQuad();
+  DrawTinted(effect, Placement(-1, 0), D3DXVECTOR4(1, 0, 0, 1));
   EglTestContext other(kWidth, kHeight);  // current from here on
   ASSERT_TRUE(other.ok());
-  effect->SetMatrix("mWVP", &right);
-  effect->SetVector("tint", &blue);
-  DrawQuad();
-  effect->End();
-  device->EndScene();
+  DrawTinted(effect, Placement(0, 1), D3DXVECTOR4(0, 0, 1, 1));
+  EndFlatPass(effect);
   std::vector<uint32_t> pixels = ReadBack();
   ExpectColourNear(At(pixels, 16, 32), 255, 0, 0, "left: before the other context");
   ExpectColourNear(At(pixels, 48, 32), 0, 0, 255, "right: after it");

@@ -107,33 +107,42 @@ TEST_F(TextureFromFileTest, EveryLevelHoldsTheFilteredPictureFilledOffTheMainThr
   texture->Release();
 }
 
+// A quad of w x h pixels at the top left, texel (0, 0) on pixel (0, 0), through the stages as set.
+HRESULT DrawTexelsOneToOne(IDirect3DDevice9* device, UINT width, UINT height) {
+  struct Vertex {
+    float x, y, z, rhw, u, v;
+  };
+  const float w = float(width), h = float(height);
+  const Vertex quad[4] = {{-0.5f, -0.5f, 0, 1, 0, 0}, {w - 0.5f, -0.5f, 0, 1, 1, 0}, {w - 0.5f, h - 0.5f, 0, 1, 1, 1},
+                          {-0.5f, h - 0.5f, 0, 1, 0, 1}};
+  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
+  return device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, quad, sizeof(Vertex));
+}
+
+// The frame's top-left corner holds the level's texels, one to one.
+void ExpectFrameShows(const std::vector<uint32_t>& pixels, const platform::d3dx9::TextureLevel& top) {
+  for (UINT y = 0; y < top.height; ++y)
+    for (UINT x = 0; x < top.width; ++x) {
+      uint32_t texel = 0;
+      std::memcpy(&texel, &top.texels[(y * top.width + x) * 4], 4);
+      EXPECT_EQ(D3dxDeviceTest::At(pixels, x, y), texel & 0xFFFFFF) << x << "," << y;
+    }
+}
+
 TEST_F(TextureFromFileTest, ALoadedTextureDrawsItsTexelsWithoutEverBeingLocked) {
   WriteBytes(TempPath("distinct.bmp"), DistinctBmp());
   const platform::d3dx9::TextureLevel top = ExpectedLevels(TempPath("distinct.bmp")).levels[0];
   IDirect3DTexture9* texture = nullptr;
   ASSERT_EQ(LoadAsTheSceneDoes(device, TempPath("distinct.bmp"), &texture), S_OK);
-  struct Vertex {
-    float x, y, z, rhw, u, v;
-  };
-  const float w = float(top.width), h = float(top.height);
-  const Vertex quad[4] = {{-0.5f, -0.5f, 0, 1, 0, 0}, {w - 0.5f, -0.5f, 0, 1, 1, 0}, {w - 0.5f, h - 0.5f, 0, 1, 1, 1},
-                          {-0.5f, h - 0.5f, 0, 1, 0, 1}};
   device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
   device->BeginScene();
   device->SetTexture(0, texture);
   device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
-  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, quad, sizeof(Vertex)), D3D_OK);
+  ASSERT_EQ(DrawTexelsOneToOne(device, top.width, top.height), D3D_OK);
   device->EndScene();
   device->SetTexture(0, nullptr);
   texture->Release();
-  const std::vector<uint32_t> pixels = ReadBack();
-  for (UINT y = 0; y < top.height; ++y)
-    for (UINT x = 0; x < top.width; ++x) {
-      uint32_t texel = 0;
-      std::memcpy(&texel, &top.texels[(y * top.width + x) * 4], 4);
-      EXPECT_EQ(At(pixels, x, y), texel & 0xFFFFFF) << x << "," << y;
-    }
+  ExpectFrameShows(ReadBack(), top);
 }
 
 TEST_F(TextureFromFileTest, TwoLoadedTexturesBoundTogetherEachStayOnTheirOwnStage) {
@@ -144,12 +153,6 @@ TEST_F(TextureFromFileTest, TwoLoadedTexturesBoundTogetherEachStayOnTheirOwnStag
   IDirect3DTexture9* plain = nullptr;
   ASSERT_EQ(LoadAsTheSceneDoes(device, TempPath("distinct.bmp"), &distinct), S_OK);
   ASSERT_EQ(LoadAsTheSceneDoes(device, TempPath("plain.bmp"), &plain), S_OK);
-  struct Vertex {
-    float x, y, z, rhw, u, v;
-  };
-  const float w = float(top.width), h = float(top.height);
-  const Vertex quad[4] = {{-0.5f, -0.5f, 0, 1, 0, 0}, {w - 0.5f, -0.5f, 0, 1, 1, 0}, {w - 0.5f, h - 0.5f, 0, 1, 1, 1},
-                          {-0.5f, h - 0.5f, 0, 1, 0, 1}};
   device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
   device->BeginScene();
   // Stage 0 shows its texture; stage 1 has one bound but passes stage 0's colour on.
@@ -158,21 +161,14 @@ TEST_F(TextureFromFileTest, TwoLoadedTexturesBoundTogetherEachStayOnTheirOwnStag
   device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
   device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
   device->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-  device->SetFVF(D3DFVF_XYZRHW | D3DFVF_TEX1);
-  ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, quad, sizeof(Vertex)), D3D_OK);
+  ASSERT_EQ(DrawTexelsOneToOne(device, top.width, top.height), D3D_OK);
   device->EndScene();
   device->SetTexture(0, nullptr);
   device->SetTexture(1, nullptr);
   device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
   distinct->Release();
   plain->Release();
-  const std::vector<uint32_t> pixels = ReadBack();
-  for (UINT y = 0; y < top.height; ++y)
-    for (UINT x = 0; x < top.width; ++x) {
-      uint32_t texel = 0;
-      std::memcpy(&texel, &top.texels[(y * top.width + x) * 4], 4);
-      EXPECT_EQ(At(pixels, x, y), texel & 0xFFFFFF) << x << "," << y;
-    }
+  ExpectFrameShows(ReadBack(), top);
 }
 
 TEST_F(TextureFromFileTest, TexturesReleasedBeforeTheirLevelsArriveGoCleanly) {
