@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "frame_compare.h"
+#include "headless_device.h"
 #include "scene_app.h"
 
 namespace {
@@ -148,26 +149,6 @@ HWND CreateHiddenWindow() {
                        nullptr, nullptr);
 }
 
-IDirect3DDevice9* CreateDevice(IDirect3D9* direct3d, HWND window) {
-  D3DPRESENT_PARAMETERS parameters{};
-  parameters.BackBufferWidth = kWidth;
-  parameters.BackBufferHeight = kHeight;
-  parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-  parameters.BackBufferCount = 1;
-  parameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
-  parameters.hDeviceWindow = window;
-  parameters.Windowed = TRUE;
-  parameters.EnableAutoDepthStencil = TRUE;
-  parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-  parameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-  parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-  IDirect3DDevice9* device = nullptr;
-  if (FAILED(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                    &parameters, &device)))
-    return nullptr;
-  return device;
-}
-
 // Copies the media folder's bitmaps to a scratch folder and works there (SceneApp reads its
 // files from the working folder).
 std::filesystem::path EnterScratchFolder(const std::filesystem::path& media) {
@@ -197,7 +178,9 @@ int Run(int argc, char** argv) {
 
   HWND window = CreateHiddenWindow();
   IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
-  IDirect3DDevice9* device = direct3d ? CreateDevice(direct3d, window) : nullptr;
+  IDirect3DDevice9* device = nullptr;
+  if (direct3d && FAILED(test_fixtures::CreateWindowedDevice(direct3d, D3DDEVTYPE_HAL, window, kWidth, kHeight, &device)))
+    device = nullptr;
   if (!device) {
     std::fprintf(stderr, "no Direct3D device\n");
     return 1;
