@@ -1,0 +1,45 @@
+#include "address_space.h"
+
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+namespace platform::d3d9 {
+namespace {
+
+constexpr size_t kThreadStackBytes = size_t{2} << 20;
+
+bool AddressSpaceLimited() {
+  static const bool limited = [] {
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+  }();
+  return limited;
+}
+
+}  // namespace
+
+void FitThreadsToAddressSpaceLimit() {
+  if (!AddressSpaceLimited()) return;
+  mallopt(M_ARENA_MAX, 1);
+  pthread_attr_t attributes;
+  if (pthread_getattr_default_np(&attributes) != 0) return;
+  size_t stack = 0;
+  if (pthread_attr_getstacksize(&attributes, &stack) == 0 && stack > kThreadStackBytes) {
+    pthread_attr_setstacksize(&attributes, kThreadStackBytes);
+    pthread_setattr_default_np(&attributes);
+  }
+  pthread_attr_destroy(&attributes);
+}
+
+// Asking the kernel is exact: it counts the mapping against the limit as it counts everything.
+bool RoomInAddressSpace(size_t bytes) {
+  if (!AddressSpaceLimited()) return true;
+  void* room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED) return false;
+  munmap(room, bytes);
+  return true;
+}
+
+}  // namespace platform::d3d9
