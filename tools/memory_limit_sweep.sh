@@ -6,7 +6,9 @@
 # unset). Each run is `ulimit -v` of the limit, 10 frames, in a fresh copy of MEDIA. Limits in a
 # row with the same outcome are merged into one line: "exit 0, running" (no notice), "exit 0:
 # notice -> notice" (the notices' first lines), or the signal or exit code that ended it. Exits
-# with 1 when any run ended otherwise than with exit code 0.
+# with 1 when any run ended otherwise than with exit code 0. LIMIT=-d sweeps the data limit
+# (`ulimit -d`) instead of the address space; CHECKER=scene_shot_check (tests/e2e) also checks
+# that the last frame of each running demo is the scene ("exit 0, running, not the scene").
 set -u
 main=$(realpath "$1") media=$(realpath "$2")
 from=${3:-150} to=${4:-3000} step=${5:-10}
@@ -23,8 +25,9 @@ run_once() {
   (
     cd "$run/media" || exit 2
     [ "$threads" = all ] && unset LP_NUM_THREADS || export LP_NUM_THREADS=$threads
-    ulimit -v $((limit * 1024))
-    PLATFORM_HEADLESS=1 PLATFORM_EXIT_AFTER_FRAMES=10 exec timeout -s KILL 120 "$main"
+    ulimit "${LIMIT:--v}" $((limit * 1024))
+    PLATFORM_HEADLESS=1 PLATFORM_EXIT_AFTER_FRAMES=10 PLATFORM_SCREENSHOT="$run/shot.png" \
+      exec timeout -s KILL 120 "$main"
   ) >"$run/out" 2>"$run/err"
   local code=$?
   local notices
@@ -33,6 +36,7 @@ run_once() {
   elif [ "$code" -gt 128 ]; then echo "signal SIG$(kill -l $((code - 128)))${notices:+ after: $notices}"
   elif [ "$code" -ne 0 ]; then echo "exit $code${notices:+: $notices}"
   elif [ -n "$notices" ]; then echo "exit 0: $notices"
+  elif [ -n "${CHECKER:-}" ] && ! "$CHECKER" scene "$run/shot.png" >/dev/null; then echo "exit 0, running, not the scene"
   else echo "exit 0, running"
   fi
 }
@@ -54,4 +58,4 @@ sweep() {
 for t in "${threads[@]}"; do sweep "$t" >"$work/table.$t" & done
 wait
 cat "$work"/table.*
-! grep -v ' exit 0' "$work"/table.* >/dev/null
+! grep -v -e ' exit 0:' -e ' exit 0, running$' "$work"/table.* >/dev/null

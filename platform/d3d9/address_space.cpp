@@ -10,11 +10,14 @@ namespace {
 
 constexpr size_t kThreadStackBytes = size_t{2} << 20;
 
+bool Limited(int resource) {
+  rlimit limit{};
+  return getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// The data limit counts writable private mappings (thread stacks and malloc's heaps among them).
 bool AddressSpaceLimited() {
-  static const bool limited = [] {
-    rlimit limit{};
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-  }();
+  static const bool limited = Limited(RLIMIT_AS) || Limited(RLIMIT_DATA);
   return limited;
 }
 
@@ -33,10 +36,11 @@ void FitThreadsToAddressSpaceLimit() {
   pthread_attr_destroy(&attributes);
 }
 
-// Asking the kernel is exact: it counts the mapping against the limit as it counts everything.
+// Asking the kernel is exact: it counts a writable mapping against both limits as it counts
+// every other (never touched, it takes no memory).
 bool RoomInAddressSpace(size_t bytes) {
   if (!AddressSpaceLimited()) return true;
-  void* room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (room == MAP_FAILED) return false;
   munmap(room, bytes);
   return true;

@@ -98,9 +98,10 @@ Device::~Device() {
 
 HRESULT Device::Create(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD flags,
                        D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** result) {
-  if (!RoomInAddressSpace()) return E_OUTOFMEMORY;
+  if (!RoomInAddressSpace(kDeviceRoom)) return E_OUTOFMEMORY;
   std::unique_ptr<EglContext> context = direct3d->TakeContext(Direct3D9::DisplayKindOf(type));
-  if (!context) return eglGetError() == EGL_BAD_ALLOC || !RoomInAddressSpace() ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
+  if (!context)
+    return eglGetError() == EGL_BAD_ALLOC || !RoomInAddressSpace(kDeviceRoom) ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
   auto* device = new Device(direct3d, adapter, type, focusWindow, flags, std::move(context));
   const HRESULT hr = device->TakePresentParameters(parameters);
   if (hr != D3D_OK) {

@@ -479,7 +479,7 @@ void Device::BindIndices(GLuint buffer) {
 // False when the draw must be left out: the address space has no room for the code the driver
 // may generate for it, or there is no fixed-function program for its states.
 bool Device::PrepareDraw(const VertexLayout& layout, UINT userPointerStride) {
-  if (!RoomInAddressSpace(kDrawRoom)) return false;
+  if (!RoomInAddressSpace(kCodeRoom)) return false;
   MakeCurrent();
   glCache_.BindDrawFramebuffer(backBuffer_->DrawFramebuffer());
   ApplyPipelineState();

@@ -88,7 +88,7 @@ std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
   const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
                                       EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                       EGL_NONE};
-  if (!RoomInAddressSpace()) return nullptr;
+  if (!RoomInAddressSpace(kDeviceRoom)) return nullptr;
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) return nullptr;
   std::unique_ptr<EglContext> result(new EglContext(display, context));

@@ -179,7 +179,7 @@ FixedFunctionCache::~FixedFunctionCache() = default;
 FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
   auto found = programs_.find(key);
   if (found == programs_.end()) {
-    if (!RoomInAddressSpace()) return nullptr;  // not kept: there may be room at the next draw
+    if (!RoomInAddressSpace(kCodeRoom)) return nullptr;  // not kept: there may be room at the next draw
     found = programs_.emplace(key, Build(key)).first;
   }
   return found->second.program ? &found->second : nullptr;

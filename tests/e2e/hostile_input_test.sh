@@ -22,6 +22,8 @@
 #                    fatal "Could not initialize Direct3D..." notice; never a signal (Mesa's own
 #                    allocations crashed at such limits). Skipped under AddressSanitizer, which
 #                    needs more address space than that to start
+#   data-limit-MB-THREADS
+#                    the same with the data limit (`ulimit -d`: writable private mappings)
 #   no-direct3d      no OpenGL driver: the fatal "Could not initialize Direct3D..." notice
 #   missing-bitmap, truncated-bitmap, empty-bitmap, bitmap-folder, huge-bitmap, garbage-bitmap,
 #   jpeg-as-bitmap   no notice: the demo runs its frames and its screenshot is still the scene
@@ -60,7 +62,7 @@ cp -r "$media" "$work/media"
 m=$work/media
 environment=()
 threads=2          # llvmpipe threads; "all" leaves LP_NUM_THREADS unset
-address_limit=""   # kilobytes of address space for the program alone
+limit=()           # the ulimit option and kilobytes for the program alone
 case $case in
   missing-effect) rm "$m/hlsl.fx" ;;
   broken-effect) printf 'float4 vLight;\n\nfloat4 Broken( : COLOR\n{\n' >"$m/hlsl.fx" ;;
@@ -77,10 +79,10 @@ case $case in
     for t in $(seq 5000); do
       echo "technique T$t { pass P0 { VertexShader = compile vs_1_1 VS(); PixelShader = compile ps_2_0 PS(); } }"
     done >>"$m/hlsl.fx" ;;
-  memory-limit-*-*)
+  memory-limit-*-* | data-limit-*-*)
     ldd "$main" | grep -q libasan && { echo "SKIP: $case: AddressSanitizer needs more address space"; exit 77; }
-    IFS=- read -r _ _ megabytes threads <<<"$case"
-    address_limit=$((megabytes * 1024)) ;;
+    IFS=- read -r kind _ megabytes threads <<<"$case"
+    limit=("$([ "$kind" = data ] && echo -d || echo -v)" $((megabytes * 1024))) ;;
   no-direct3d) environment=(LIBGL_DRIVERS_PATH=/nonexistent) ;;
   missing-bitmap) rm "$m/color3.bmp" ;;
   truncated-bitmap) head -c 100 "$m/color0.bmp" >"$work/cut" && mv "$work/cut" "$m/color0.bmp" ;;
@@ -116,9 +118,9 @@ signal_running_program() {
   code=$status
 }
 
-# The program alone runs under the address-space limit, not the checks after it.
+# The program alone runs under the limit, not the checks after it.
 run_limited() {
-  if [ -n "$address_limit" ]; then (ulimit -v "$address_limit" && exec "$@"); else "$@"; fi
+  if [ ${#limit[@]} -gt 0 ]; then (ulimit "${limit[@]}" && exec "$@"); else "$@"; fi
 }
 
 [[ $case == sig* && -z $checker ]] && { echo "the signal cases need CHECKER"; exit 2; }
@@ -186,7 +188,7 @@ case $case in
     grep -Eq "hlsl\.fx\([0-9]+\): error: |the effect compiler stopped: " "$work/err" || fail "no error line from the compiler"
     expect_generic_on_both_devices 0x88760b59
     ;;
-  memory-limit-*)
+  memory-limit-* | data-limit-*)
     if [[ $err == *"main: $no_direct3d"* ]]; then expect_notice "$no_direct3d"
     elif grep -q '^main: ' "$work/err"; then expect_memory_notices
     else expect_running_scene

@@ -471,7 +471,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
                 std::string& errors) {
     auto [known, added] = links.emplace(std::pair{&vertex, &pixel}, 0u);
     if (!added) return known->second;
-    if (!d3d9::RoomInAddressSpace()) {
+    if (!d3d9::RoomInAddressSpace(d3d9::kCodeRoom)) {
       noRoomToLink_ = true;
       return 0;
     }
