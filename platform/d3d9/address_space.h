@@ -17,9 +17,10 @@ inline constexpr size_t kDeviceRoom = size_t{96} << 20;
 // driver generate code (the demo's relief program: 8 MiB; its first frame's draws: 12 MiB).
 inline constexpr size_t kCodeRoom = size_t{32} << 20;
 
-// Once, before the driver is loaded: under a finite limit, all threads share one malloc arena
-// (glibc reserves 64 MiB of address space for each further arena, and every llvmpipe thread
-// would make one) and threads start with 2 MiB stacks instead of RLIMIT_STACK's 8 MiB.
+// Before the driver is loaded (again later changes nothing): under a finite limit, all
+// threads share one malloc arena (glibc reserves 64 MiB of address space for each further
+// arena, and every llvmpipe thread would make one) and threads start with 2 MiB stacks instead
+// of RLIMIT_STACK's 8 MiB.
 void FitThreadsToAddressSpaceLimit();
 
 // True without a finite limit; else whether `bytes` more can still be mapped.
