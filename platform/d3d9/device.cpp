@@ -1,6 +1,7 @@
 // The device's life: creation, references, the back buffer, reset, loss and presentation.
 #include "device.h"
 
+#include "address_space.h"
 #include "direct3d9.h"
 #include "display/display.h"
 #include "formats.h"
@@ -97,8 +98,10 @@ Device::~Device() {
 
 HRESULT Device::Create(Direct3D9* direct3d, UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD flags,
                        D3DPRESENT_PARAMETERS* parameters, IDirect3DDevice9** result) {
+  if (!RoomInAddressSpace(kDeviceRoom)) return E_OUTOFMEMORY;
   std::unique_ptr<EglContext> context = direct3d->TakeContext(Direct3D9::DisplayKindOf(type));
-  if (!context) return eglGetError() == EGL_BAD_ALLOC ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
+  if (!context)
+    return eglGetError() == EGL_BAD_ALLOC || !RoomInAddressSpace(kDeviceRoom) ? E_OUTOFMEMORY : D3DERR_NOTAVAILABLE;
   auto* device = new Device(direct3d, adapter, type, focusWindow, flags, std::move(context));
   const HRESULT hr = device->TakePresentParameters(parameters);
   if (hr != D3D_OK) {

@@ -241,7 +241,7 @@ class Device final : public IDirect3DDevice9 {
     UINT stride = 0;       // user-pointer draws: the stride of the pointers
   };
   // userPointerStride is 0 for a draw from the streams.
-  void PrepareDraw(const VertexLayout& layout, UINT userPointerStride);
+  bool PrepareDraw(const VertexLayout& layout, UINT userPointerStride);
   void UseVertexInputs(const VertexLayout& layout, UINT userPointerStride);
   void BindVertexInputs(const VertexLayout& layout, VertexInputs& inputs, UINT userPointerStride);
   void DerivePipelineState();
@@ -250,7 +250,7 @@ class Device final : public IDirect3DDevice9 {
   void ApplySampler(int unit);
   FixedFunctionKey FixedFunctionKeyOf(const VertexLayout& layout) const;
   void UploadFixedFunctionUniforms(const FixedFunctionProgram& program);
-  void UseFixedFunction(const VertexLayout& layout);
+  bool UseFixedFunction(const VertexLayout& layout);  // false without a program
   void UseBoundProgram();
   void BindIndices(GLuint buffer);
 

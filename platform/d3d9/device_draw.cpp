@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "address_space.h"
 #include "buffers.h"
 #include "device.h"
 #include "formats.h"
@@ -383,22 +384,23 @@ void Device::UploadFixedFunctionUniforms(const FixedFunctionProgram& p) {
 
 // The program is looked up again only after a state its key reads changed; its uniforms are
 // uploaded when they hold values older than the device's (each program keeps its own).
-void Device::UseFixedFunction(const VertexLayout& layout) {
+bool Device::UseFixedFunction(const VertexLayout& layout) {
   if (drawWork_ & kFixedProgramWork) {
     fixedProgram_ = fixedFunction_.Get(FixedFunctionKeyOf(layout));
-    drawWork_ &= ~kFixedProgramWork;
+    if (fixedProgram_) drawWork_ &= ~kFixedProgramWork;  // else asked for again at the next draw
   }
   if (drawWork_ & kFixedUniformWork) {
     ++fixedUniformGeneration_;
     drawWork_ &= ~kFixedUniformWork;
   }
-  if (!fixedProgram_) return;
+  if (!fixedProgram_) return false;
   glCache_.UseProgram(fixedProgram_->program);
   if (fixedProgram_->uniformGeneration != fixedUniformGeneration_) {
     UploadFixedFunctionUniforms(*fixedProgram_);
     fixedProgram_->uniformGeneration = fixedUniformGeneration_;
   }
   ApplyTextures(kFixedFunctionStages);
+  return true;
 }
 
 void Device::UseBoundProgram() {
@@ -474,15 +476,19 @@ void Device::BindIndices(GLuint buffer) {
   boundIndexBuffer_ = buffer;
 }
 
-void Device::PrepareDraw(const VertexLayout& layout, UINT userPointerStride) {
+// False when the draw must be left out: the address space has no room for the code the driver
+// may generate for it, or there is no fixed-function program for its states.
+bool Device::PrepareDraw(const VertexLayout& layout, UINT userPointerStride) {
+  if (!RoomInAddressSpace(kCodeRoom)) return false;
   MakeCurrent();
   glCache_.BindDrawFramebuffer(backBuffer_->DrawFramebuffer());
   ApplyPipelineState();
   if (programBinding_)
     UseBoundProgram();
-  else
-    UseFixedFunction(layout);
+  else if (!UseFixedFunction(layout))
+    return false;
   UseVertexInputs(layout, userPointerStride);
+  return true;
 }
 
 HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
@@ -491,7 +497,7 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
   if (CheckDrawable(&layout) != D3D_OK || !PrimitiveOf(type, primitiveCount, &p) ||
       !StreamsHold(*layout, static_cast<INT>(startVertex), p.vertices))
     return D3DERR_INVALIDCALL;
-  PrepareDraw(*layout, 0);
+  if (!PrepareDraw(*layout, 0)) return D3DERR_OUTOFVIDEOMEMORY;
   glDrawArrays(p.mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(p.vertices));
   return GlErrorResult();
 }
@@ -512,7 +518,7 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT
     const UINT index = size == 2 ? reinterpret_cast<const WORD*>(bits)[i] : reinterpret_cast<const DWORD*>(bits)[i];
     if (index < minIndex || index >= minIndex + vertexCount) return D3DERR_INVALIDCALL;
   }
-  PrepareDraw(*layout, 0);
+  if (!PrepareDraw(*layout, 0)) return D3DERR_OUTOFVIDEOMEMORY;
   BindIndices(indices.Storage().GlBuffer());
   glDrawElementsBaseVertex(p.mode, static_cast<GLsizei>(p.vertices), size == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * size), baseVertex);
@@ -528,12 +534,12 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, cons
   MakeCurrent();
   glCache_.BindArrayBuffer(userPointerBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p.vertices) * stride, vertices, GL_STREAM_DRAW);
-  PrepareDraw(*layout, stride);
-  glDrawArrays(p.mode, 0, static_cast<GLsizei>(p.vertices));
+  const bool drawn = PrepareDraw(*layout, stride);
+  if (drawn) glDrawArrays(p.mode, 0, static_cast<GLsizei>(p.vertices));
   // As Direct3D documents: a user-pointer draw leaves stream 0 unset.
   state_.streams[0] = StreamSource{};
   drawWork_ |= kVertexInputWork;
-  return GlErrorResult();
+  return drawn ? GlErrorResult() : D3DERR_OUTOFVIDEOMEMORY;
 }
 
 HRESULT Device::ValidateDevice(DWORD* passes) {

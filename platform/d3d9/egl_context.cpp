@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "address_space.h"
+
 namespace platform::d3d9 {
 namespace {
 
@@ -48,6 +50,7 @@ EGLDisplay InitialisedDisplay(GlDisplayKind kind) {
   const int index = kind == GlDisplayKind::Default ? 0 : 1;
   if (!tried[index]) {
     tried[index] = true;
+    FitThreadsToAddressSpaceLimit();
     EGLDisplay display = OpenDisplay(kind);
     EGLint major = 0, minor = 0;
     if (display != EGL_NO_DISPLAY && eglInitialize(display, &major, &minor)) displays[index] = display;
@@ -85,6 +88,7 @@ std::unique_ptr<EglContext> EglContext::Create(GlDisplayKind kind) {
   const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
                                       EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
                                       EGL_NONE};
+  if (!RoomInAddressSpace(kDeviceRoom)) return nullptr;
   EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
   if (context == EGL_NO_CONTEXT) return nullptr;
   std::unique_ptr<EglContext> result(new EglContext(display, context));

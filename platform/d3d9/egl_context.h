@@ -20,7 +20,8 @@ bool IsSoftwareRenderer(const std::string& renderer);
 
 class EglContext {
  public:
-  // Null when the display or a 3.3 core context cannot be made.
+  // Null when the display or a 3.3 core context cannot be made, or when the address-space limit
+  // leaves no room for one (see address_space.h).
   static std::unique_ptr<EglContext> Create(GlDisplayKind kind);
   ~EglContext();
   EglContext(const EglContext&) = delete;

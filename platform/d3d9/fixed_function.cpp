@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "address_space.h"
 #include "gl_program.h"
 #include "program_bridge.h"
 
@@ -177,7 +178,10 @@ FixedFunctionCache::~FixedFunctionCache() = default;
 
 FixedFunctionProgram* FixedFunctionCache::Get(const FixedFunctionKey& key) {
   auto found = programs_.find(key);
-  if (found == programs_.end()) found = programs_.emplace(key, Build(key)).first;
+  if (found == programs_.end()) {
+    if (!RoomInAddressSpace(kCodeRoom)) return nullptr;  // not kept: there may be room at the next draw
+    found = programs_.emplace(key, Build(key)).first;
+  }
   return found->second.program ? &found->second : nullptr;
 }
 

@@ -13,9 +13,17 @@
 #                    inputs that crashed the HLSL front end or our log translation: an error line
 #                    ("hlsl.fx(N): error: ..." or "the effect compiler stopped: ...") and the
 #                    same two notices
-#   out-of-memory    address space limited to 1 GB: "Not enough memory." on the hardware device,
-#                    then on the reference device with the exit suffix (skipped under
-#                    AddressSanitizer, which needs more address space than that to start)
+#   memory-limit-MB-THREADS
+#                    the address space limited to MB megabytes (`ulimit -v`), with THREADS
+#                    llvmpipe threads ("all": LP_NUM_THREADS unset): the demo runs its frames
+#                    (the scene), or it shows the memory notice ("Not enough memory." or "Not
+#                    enough video memory.") on the hardware device and then on the reference
+#                    device with the exit suffix, or, with no room for a first context, the
+#                    fatal "Could not initialize Direct3D..." notice; never a signal (Mesa's own
+#                    allocations crashed at such limits). Skipped under AddressSanitizer, which
+#                    needs more address space than that to start
+#   data-limit-MB-THREADS
+#                    the same with the data limit (`ulimit -d`: writable private mappings)
 #   no-direct3d      no OpenGL driver: the fatal "Could not initialize Direct3D..." notice
 #   missing-bitmap, truncated-bitmap, empty-bitmap, bitmap-folder, huge-bitmap, garbage-bitmap,
 #   jpeg-as-bitmap   no notice: the demo runs its frames and its screenshot is still the scene
@@ -53,6 +61,8 @@ huge_bmp() {
 cp -r "$media" "$work/media"
 m=$work/media
 environment=()
+threads=2          # llvmpipe threads; "all" leaves LP_NUM_THREADS unset
+limit=()           # the ulimit option and kilobytes for the program alone
 case $case in
   missing-effect) rm "$m/hlsl.fx" ;;
   broken-effect) printf 'float4 vLight;\n\nfloat4 Broken( : COLOR\n{\n' >"$m/hlsl.fx" ;;
@@ -69,9 +79,10 @@ case $case in
     for t in $(seq 5000); do
       echo "technique T$t { pass P0 { VertexShader = compile vs_1_1 VS(); PixelShader = compile ps_2_0 PS(); } }"
     done >>"$m/hlsl.fx" ;;
-  out-of-memory)
-    ldd "$main" | grep -q libasan && { echo "SKIP: out-of-memory: AddressSanitizer needs more address space"; exit 77; }
-    ulimit -v 1000000 ;;
+  memory-limit-*-* | data-limit-*-*)
+    ldd "$main" | grep -q libasan && { echo "SKIP: $case: AddressSanitizer needs more address space"; exit 77; }
+    IFS=- read -r kind _ megabytes threads <<<"$case"
+    limit=("$([ "$kind" = data ] && echo -d || echo -v)" $((megabytes * 1024))) ;;
   no-direct3d) environment=(LIBGL_DRIVERS_PATH=/nonexistent) ;;
   missing-bitmap) rm "$m/color3.bmp" ;;
   truncated-bitmap) head -c 100 "$m/color0.bmp" >"$work/cut" && mv "$work/cut" "$m/color0.bmp" ;;
@@ -107,13 +118,19 @@ signal_running_program() {
   code=$status
 }
 
+# The program alone runs under the limit, not the checks after it.
+run_limited() {
+  if [ ${#limit[@]} -gt 0 ]; then (ulimit "${limit[@]}" && exec "$@"); else "$@"; fi
+}
+
 [[ $case == sig* && -z $checker ]] && { echo "the signal cases need CHECKER"; exit 2; }
 cd "$m"
-export LP_NUM_THREADS=2 PLATFORM_SCREENSHOT="$work/shot.png"
+export PLATFORM_SCREENSHOT="$work/shot.png"
+if [ "$threads" = all ]; then unset LP_NUM_THREADS; else export LP_NUM_THREADS=$threads; fi
 if [[ $case == sig* ]]; then
   signal_running_program
 else
-  env "${environment[@]}" PLATFORM_EXIT_AFTER_FRAMES=10 timeout 120 "$main" >"$work/out" 2>"$work/err"
+  run_limited env "${environment[@]}" PLATFORM_EXIT_AFTER_FRAMES=10 timeout 120 "$main" >"$work/out" 2>"$work/err"
   code=$?
 fi
 [ "$code" -eq 0 ] || fail "exit code $code"
@@ -137,6 +154,15 @@ expect_generic_on_both_devices() {
   [[ $err == *"main: $generic$switch_suffix"* ]] || fail "no notice of the switch to the reference device"
   expect_notice "$generic"
   [ "$(count 'CreateEffectFromFile \(hr=')" -eq 2 ] || fail "not one trace line per device"
+}
+no_direct3d=$'Could not initialize Direct3D. You may\nwant to check that the latest version of\nDirectX is correctly installed on your\nsystem.  Also make sure that this program\nwas compiled with header files that match\nthe installed DirectX DLLs.'
+# The notice of a memory shortage on the hardware device, then one on the reference device.
+expect_memory_notices() {
+  local shortage='(Not enough memory\.|Not enough video memory\.)'
+  grep -Eq "^main: $shortage\$" "$work/err" || fail "no memory notice"
+  [ "$(count '^main: ')" -eq 2 ] || fail "not one notice per device"
+  [[ $err == *"memory.$switch_suffix"* ]] || fail "no notice of the switch to the reference device"
+  [[ $err == *"memory.$exit_suffix"* ]] || fail "the last notice is not a memory notice with the exit suffix"
 }
 expect_running_scene() {
   grep -q '^main: ' "$work/err" && fail "a notice was shown"
@@ -162,14 +188,14 @@ case $case in
     grep -Eq "hlsl\.fx\([0-9]+\): error: |the effect compiler stopped: " "$work/err" || fail "no error line from the compiler"
     expect_generic_on_both_devices 0x88760b59
     ;;
-  out-of-memory)
-    [[ $err == *"main: Not enough memory.$switch_suffix"* ]] || fail "no notice of the switch to the reference device"
-    expect_notice "Not enough memory."
+  memory-limit-* | data-limit-*)
+    if [[ $err == *"main: $no_direct3d"* ]]; then expect_notice "$no_direct3d"
+    elif grep -q '^main: ' "$work/err"; then expect_memory_notices
+    else expect_running_scene
+    fi
     ;;
   effect-folder) expect_generic_on_both_devices 0x80070005 ;;
-  no-direct3d)
-    expect_notice $'Could not initialize Direct3D. You may\nwant to check that the latest version of\nDirectX is correctly installed on your\nsystem.  Also make sure that this program\nwas compiled with header files that match\nthe installed DirectX DLLs.'
-    ;;
+  no-direct3d) expect_notice "$no_direct3d" ;;
   empty-effect)
     grep -q '^main: ' "$work/err" && fail "a notice was shown"
     [ -f "$work/shot.png" ] || fail "no screenshot after the frames"

@@ -1,5 +1,6 @@
 #include "effect.h"
 
+#include <d3d9/address_space.h>
 #include <d3d9/program_bridge.h>
 
 #include <algorithm>
@@ -104,7 +105,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
       for (const PassDescription& pass : technique.passes)
         programs_.back().push_back(BuildPass(pass, stages, links, errors));
     }
-    if (stages.OutOfMemory()) return E_OUTOFMEMORY;
+    if (stages.OutOfMemory() || noRoomToLink_) return E_OUTOFMEMORY;
     return errors.empty() ? S_OK : D3DXERR_INVALIDDATA;
   }
 
@@ -470,6 +471,10 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
                 std::string& errors) {
     auto [known, added] = links.emplace(std::pair{&vertex, &pixel}, 0u);
     if (!added) return known->second;
+    if (!d3d9::RoomInAddressSpace(d3d9::kCodeRoom)) {
+      noRoomToLink_ = true;
+      return 0;
+    }
     LinkedProgram linked = LinkProgram(vertex, pixel, DeviceAttributeLocation);
     if (linked.program) linkedPrograms_.push_back(linked.program);
     else errors += ErrorAt(description_, pass.pixelShader.line, "linking the pass failed:\n" + linked.errors);
@@ -619,6 +624,7 @@ class Effect final : public ID3DXEffect, public d3d9::ProgramBinding {
   std::vector<ParameterValue> values_;
   std::vector<std::vector<PassProgram>> programs_;
   std::vector<unsigned> linkedPrograms_;  // owned; passes with the same stages share one
+  bool noRoomToLink_ = false;              // a link was left out: the address space is nearly used up
   int technique_ = -1;
   bool inBegin_ = false;
   PassProgram* current_ = nullptr;
