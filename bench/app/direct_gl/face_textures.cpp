@@ -50,3 +50,10 @@ bool FaceTextures::Load() {
   }
   return true;
 }
+
+GLuint FaceTextures::Named(const std::string& name, int face) const {
+  if (name == "Depth") return depth[face];
+  if (name == "Color") return color[face];
+  if (name == "Normal") return normal[face];
+  return 0;
+}

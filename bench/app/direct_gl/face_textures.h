@@ -5,11 +5,15 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <string>
+
 constexpr int kFaces = 6;
 
 struct FaceTextures {
   // Reads depthN.bmp, colorN.bmp and normalN.bmp from the working folder; false if one fails.
   bool Load();
+  // The face's texture the effect parameter `name` ("Depth", "Color", "Normal") holds, or 0.
+  GLuint Named(const std::string& name, int face) const;
 
   GLuint depth[kFaces] = {};
   GLuint color[kFaces] = {};
