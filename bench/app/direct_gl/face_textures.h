@@ -1,5 +1,7 @@
 // The eighteen face bitmaps as GL textures with their full mip chains, decoded and filtered by
-// the same image code as D3DXCreateTextureFromFileExA (linear filter, A8R8G8B8), uploaded once.
+// the same image code as D3DXCreateTextureFromFileExA (linear filter, A8R8G8B8) and shared out
+// as it does (each file decoded in turn, its levels filtered on a thread of their own), uploaded
+// once.
 #pragma once
 
 #define GL_GLEXT_PROTOTYPES 1
