@@ -14,7 +14,7 @@
 #   twin_ratio.sh MAIN TWIN TWIN_ASSETS PROBE MEDIA [FRAMES] [PAIRS]
 set -euo pipefail
 main=$(realpath "$1") twin=$(realpath "$2") assets=$(realpath "$3") probe=$(realpath "$4") media=$5
-frames=${6:-100} pairs=${7:-9}
+frames=${6:-300} pairs=${7:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$media" "$work/media"
