@@ -2,10 +2,11 @@
 # The demo against its direct-OpenGL twin, in one run on this machine: both headless in a copy
 # of the media folder, first frames compared pixel for pixel, then for each llvmpipe thread count
 # PAIRS pairs of runs alternated (which program goes first alternates too), each program run for
-# FRAMES frames and for one frame; medians of the pairs:
-#   frames per second    (FRAMES - 1) / (time of the long run - time of the one-frame run)
+# FRAMES frames and three times for one frame (the middle of the three taken); medians of the
+# pairs:
+#   frames per second    (FRAMES - 1) / (time of the long run - time of a one-frame run)
 #   main thread          its CPU time per frame, the same difference
-#   start-up             exec to the end of the first frame's read-back (one-frame run)
+#   start-up             exec to the end of the first frame's read-back (one-frame runs)
 #   peak memory          the long run's peak resident set
 #   first start          the demo's start-up with no compiled effect stages on disk
 # Both programs keep their caches (the demo's compiled effect stages, Mesa's shaders) in a folder
@@ -64,14 +65,16 @@ for threads in 1 2 4 "$(nproc)"; do
     order="demo twin"
     [ $((pair % 2)) -eq 0 ] && order="twin demo"
     for program in $order; do
-      line="$(run "$program" "$frames") $(run "$program" 1)"
-      [ "$program" = demo ] && line="$line $(run first-start 1)"  # its start-up is the tenth field
+      line="$(run "$program" "$frames") $(run "$program" 1) $(run "$program" 1) $(run "$program" 1)"
+      [ "$program" = demo ] && line="$line $(run first-start 1)"  # its start-up is the 18th field
       echo "$line" >>"$work/$program.runs"
     done
   done
   # Per pair: fps, main-thread ms per frame, start-up s, peak MB, first start s.
   for program in demo twin; do
-    awk -v n="$frames" '{ printf "%.4f %.4f %.4f %.2f %.4f\n", (n - 1) / ($1 - $5), ($3 - $7) / (n - 1) * 1000, $6, $4 / 1024, $10 }' \
+    awk -v n="$frames" 'function mid(a, b, c) { return a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b)) }
+      { wall = mid($5, $9, $13); cpu = mid($7, $11, $15)
+        printf "%.4f %.4f %.4f %.2f %.4f\n", (n - 1) / ($1 - wall), ($3 - cpu) / (n - 1) * 1000, mid($6, $10, $14), $4 / 1024, $18 }' \
       "$work/$program.runs" >"$work/$program.pairs"
   done
   for column in 1 2 3 4 5; do
@@ -80,6 +83,6 @@ for threads in 1 2 4 "$(nproc)"; do
   done
   awk -v t="$threads" -v df="$demo1" -v tf="$twin1" -v dm="$demo2" -v tm="$twin2" -v ds="$demo3" -v ts="$twin3" \
       -v dp="$demo4" -v tp="$twin4" -v dc="$demo5" 'BEGIN {
-    printf "| %s | %.1f / %.1f | %.3f | %.2f ms vs %.2f ms | %.3f s / %.3f s | %.2f | %.0f MB / %.0f MB (%+.0f) | %.3f s | %.2f |\n",
+    printf "| %s | %.1f / %.1f | %.3f | %.2f ms vs %.2f ms | %.3f s / %.3f s | %.2f | %.1f MB / %.1f MB (%+.1f) | %.3f s | %.2f |\n",
            t, df, tf, df / tf, dm, tm, ds, ts, ds / ts, dp, tp, dp - tp, dc, dc / ts }'
 done
