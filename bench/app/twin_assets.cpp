@@ -1,6 +1,9 @@
 // What the direct-GL twin draws that only our stack can say, written once before a run:
 //   face.vert, face.frag   the GLSL the effect path makes of hlsl.fx (scanner, glslang, SPIRV-Cross)
 //   defaults.txt           the effect's numeric parameters with initialisers: name, then values
+//   samplers.txt           the effect's samplers: name, texture, unit, then the Direct3D values
+//                          of MINFILTER, MAGFILTER, MIPFILTER, ADDRESSU, ADDRESSV (the device's
+//                          defaults where the effect sets none)
 //   atlas.txt, atlas.bin   the overlay font's atlas (size, scale, margin, cells; A4R4G4B4 texels)
 //   overlay.txt            the overlay's device line, the first frame's statistics line and a
 //                          later one, as the real SceneApp shows them
@@ -9,17 +12,37 @@
 #include <mmsystem.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "d3d9/program_bridge.h"
 #include "effect/effect_scanner.h"
 #include "effect/hlsl_compiler.h"
+#include "effect/state_values.h"
 #include "scene_app.h"
 
 namespace {
 
 using namespace platform::d3dx9;
+
+void WriteSamplers(const EffectDescription& effect, const std::string& folder) {
+  std::ofstream samplers(folder + "/samplers.txt");
+  for (const SamplerDescription& sampler : effect.samplers) {
+    std::map<D3DSAMPLERSTATETYPE, DWORD> states = {
+        {D3DSAMP_MINFILTER, D3DTEXF_POINT}, {D3DSAMP_MAGFILTER, D3DTEXF_POINT}, {D3DSAMP_MIPFILTER, D3DTEXF_NONE},
+        {D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP}, {D3DSAMP_ADDRESSV, D3DTADDRESS_WRAP}};
+    for (const StateAssignment& assignment : sampler.states) {
+      SamplerStateValue parsed;
+      if (ParseSamplerState(assignment, parsed) && states.contains(parsed.state)) states[parsed.state] = parsed.value;
+    }
+    samplers << sampler.name << ' ' << sampler.texture << ' ' << sampler.unit;
+    for (D3DSAMPLERSTATETYPE state :
+         {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+      samplers << ' ' << states[state];
+    samplers << '\n';
+  }
+}
 
 bool WriteEffect(const std::string& folder) {
   std::ifstream file("hlsl.fx");
@@ -42,6 +65,7 @@ bool WriteEffect(const std::string& folder) {
     for (float value : parameter.defaultValue) defaults << ' ' << value;
     defaults << '\n';
   }
+  WriteSamplers(effect, folder);
   return true;
 }
 

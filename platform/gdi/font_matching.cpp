@@ -2,15 +2,37 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+#include <system_error>
+
 namespace platform::gdi {
 
 namespace {
 // Windows weights are the OpenType scale fontconfig converts from.
 int FontconfigWeight(int weight) { return FcWeightFromOpenType(weight <= 0 ? 400 : weight); }
+
+std::shared_future<bool>& ConfigurationLoading() {
+  static std::shared_future<bool> loading;
+  return loading;
+}
+
+bool ConfigurationLoaded() {
+  const std::shared_future<bool>& loading = ConfigurationLoading();
+  return loading.valid() ? loading.get() : FcInit() == FcTrue;
+}
 }  // namespace
 
+void StartLoadingFontConfiguration() {
+  if (ConfigurationLoading().valid()) return;
+  try {
+    ConfigurationLoading() = std::async(std::launch::async, [] { return FcInit() == FcTrue; }).share();
+  } catch (const std::system_error&) {
+    // No thread to be had: the first match loads the configuration itself.
+  }
+}
+
 std::optional<FaceFile> MatchFace(const std::string& family, int weight, bool italic) {
-  if (FcInit() != FcTrue) return std::nullopt;
+  if (!ConfigurationLoaded()) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, FontconfigWeight(weight));

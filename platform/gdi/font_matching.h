@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "font_configuration.h"
+
 namespace platform::gdi {
 
 struct FaceFile {

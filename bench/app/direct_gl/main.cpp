@@ -14,6 +14,7 @@
 #include "box_rotation.h"
 #include "face_placement.h"
 #include "face_quad.h"
+#include "face_samplers.h"
 #include "face_textures.h"
 #include "frame_reader.h"
 #include "gl_frame_target.h"
@@ -28,11 +29,12 @@ constexpr uint32_t kOverlayColour = 0xFFFFFF00;
 
 struct Scene {
   FaceProgram faces;
+  std::vector<FaceSampler> faceSamplers;
   ScreenProgram thumbnails, text;
   FaceTextures textures;
   OverlayText overlay;
   GLuint faceArray = 0, thumbnailArray = 0, textArray = 0, textBuffer = 0;
-  GLuint linearSampler = 0, pointSampler = 0;
+  GLuint pointSampler = 0;
   D3DXMATRIX world, view, projection;
   D3DXVECTOR3 eye{0.0f, 0.0f, -4.0f};
   std::string device, firstStatistics, laterStatistics;  // the overlay's lines as the demo shows them
@@ -124,10 +126,17 @@ bool SetUp(Scene& scene, const std::string& assets) {
   scene.thumbnails = BuildThumbnailProgram();
   scene.text = BuildTextProgram();
   if (!scene.faces.program || !scene.thumbnails.program || !scene.text.program) return false;
+  scene.faceSamplers = LoadFaceSamplers(assets, scene.faces.program);
+  if (scene.faceSamplers.empty()) return false;
+  for (const FaceSampler& sampler : scene.faceSamplers) {
+    if (!scene.textures.Named(sampler.texture, 0)) {
+      std::fprintf(stderr, "direct_gl_frame: the effect samples an unknown texture %s\n", sampler.texture.c_str());
+      return false;
+    }
+  }
   scene.faceArray = MakeFaceArray();
   scene.thumbnailArray = MakeThumbnailArray();
   scene.textArray = MakeTextArray(&scene.textBuffer);
-  scene.linearSampler = MakeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
   scene.pointSampler = MakeSampler(GL_NEAREST, GL_NEAREST);
   // SceneApp's start orientation, camera and projection.
   scene.world = BoxOrientation(0.78539819f, -0.31415927f);
@@ -147,16 +156,15 @@ void DrawFaces(Scene& scene) {
   glUseProgram(scene.faces.program);
   glUniform2f(scene.faces.positionFix, 1.0f / kWidth, 1.0f / kHeight);
   glBindVertexArray(scene.faceArray);
-  for (int unit = 0; unit < 3; ++unit) glBindSampler(unit, scene.linearSampler);
+  for (const FaceSampler& sampler : scene.faceSamplers) glBindSampler(sampler.unit, sampler.sampler);
   for (int face = 0; face < kFaces; ++face) {
     const FaceParameters p = ComputeFaceParameters(face, scene.world, scene.view, scene.projection, scene.eye);
     glUniformMatrix4fv(scene.faces.worldViewProjection, 1, GL_FALSE, &p.worldViewProjection.m[0][0]);
     glUniform4fv(scene.faces.eyePosition, 1, &p.eyeInFace.x);
     glUniform4fv(scene.faces.light, 1, &p.light.x);
-    const GLuint maps[3] = {scene.textures.depth[face], scene.textures.color[face], scene.textures.normal[face]};
-    for (int unit = 0; unit < 3; ++unit) {
-      glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, maps[unit]);
+    for (const FaceSampler& sampler : scene.faceSamplers) {
+      glActiveTexture(GL_TEXTURE0 + sampler.unit);
+      glBindTexture(GL_TEXTURE_2D, scene.textures.Named(sampler.texture, face));
     }
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
   }

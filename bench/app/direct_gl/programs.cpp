@@ -116,8 +116,6 @@ FaceProgram BuildFaceProgram(const std::string& assets) {
     if (count == 1) glUniform1f(at, values[0]);
     if (count == 4) glUniform4fv(at, 1, values);
   }
-  const char* samplers[3] = {"DepthSampler", "ColorSampler", "NormalSampler"};  // units in declaration order
-  for (int unit = 0; unit < 3; ++unit) glUniform1i(glGetUniformLocation(built.program, samplers[unit]), unit);
   return built;
 }
 
