@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "bracket_nesting.h"
+#include "effect_code_digest.h"
 #include "error_line.h"
 #include "glslang_log.h"
 
@@ -165,13 +166,10 @@ std::string AppendPositionFixup(std::string glsl, const std::string& positionFix
 
 }  // namespace
 
-// Raised whenever the GLSL this file makes for the same HLSL changes.
-constexpr int kTranslationVersion = 1;
-
 std::string CompilerVersions() {
   return "glslang " + std::to_string(GLSLANG_VERSION_MAJOR) + "." + std::to_string(GLSLANG_VERSION_MINOR) + "." +
          std::to_string(GLSLANG_VERSION_PATCH) + GLSLANG_VERSION_FLAVOR + "; SPIRV-Cross " +
-         spvc_get_commit_revision_and_timestamp() + "; translation " + std::to_string(kTranslationVersion);
+         spvc_get_commit_revision_and_timestamp() + "; effect code " + kEffectCodeDigest;
 }
 
 std::string AttributeName(const std::string& canonicalSemantic) { return "fx_attr_" + canonicalSemantic; }
