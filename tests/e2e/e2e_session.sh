@@ -44,12 +44,10 @@ case "$e2e_mode" in wm | nowm) ;; *) echo "usage: MODE (wm or nowm) MAIN MEDIA O
 
 fail() {
   echo "FAIL ($e2e_mode): $*"
-  if [ -n "${DISPLAY:-}" ]; then
-    echo "--- windows on $DISPLAY:"
-    xwininfo -root -tree 2>&1 | grep '"' | head -n 20
-    [ -n "${main_id:-}" ] && import -display "$DISPLAY" -window root "$PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png" 2>/dev/null &&
-      echo "--- screen kept as $PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png"
-  fi
+  describe_program
+  [ -n "${DISPLAY:-}" ] && [ -n "${main_id:-}" ] &&
+    import -display "$DISPLAY" -window root "$PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png" 2>/dev/null &&
+    echo "--- screen kept as $PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png"
   [ -s "$work/openbox.log" ] && echo "--- openbox:" && tail -n 20 "$work/openbox.log"
   echo "--- program stdout:"; cat "$work/out" 2>/dev/null
   echo "--- program stderr:"; cat "$work/err" 2>/dev/null

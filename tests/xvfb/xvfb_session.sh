@@ -13,12 +13,27 @@
 #   pixel FILE X Y             the colour at (X, Y) as RRGGBB in hex
 #   expect_pixel FILE X Y RRGGBB, expect_dark FILE CROP MORE [THRESHOLD%]   checks that set `why`
 #   dark_pixels FILE [CROP] [THRESHOLD%]  the number of pixels darker than THRESHOLD (50%)
+#   describe_program           what the program is doing: its threads' stacks while it still runs
+#                              (gdb), the X window tree; `fail` prints it and the program's output
 # A check run by `await_for` says what it saw in `why`, so `await_for 30 check || fail "$why"` tells.
 # On exit the program and Xvfb are stopped and `work` is removed. `fail` may be redefined.
 
+describe_program() {
+  if [ -n "${program_pid:-}" ] && kill -0 "$program_pid" 2>/dev/null; then
+    echo "--- the program (process $program_pid) is still running; its threads:"
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -p "$program_pid" -batch -nx -ex 'set print frame-arguments none' -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)'
+    else
+      echo "(gdb is not installed)"
+    fi
+  fi
+  [ -n "${DISPLAY:-}" ] && echo "--- windows on $DISPLAY:" && xwininfo -root -tree 2>&1 | head -n 60
+}
+
 fail() {
   echo "FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && echo "windows on $DISPLAY:" && xwininfo -root -tree 2>&1 | grep '"' | head -n 20
+  describe_program
+  [ -s "${work:-}/out" ] && echo "--- program output:" && cat "$work/out"
   exit 1
 }
 
