@@ -54,13 +54,15 @@ trap xvfb_cleanup EXIT
 
 # Several tests start servers at once: each takes a display number of its own choosing and
 # tries another when that one is taken (its Xvfb exits at once), so no test ever talks to
-# another test's server.
+# another test's server. -noreset: by default an X server starts over when its last client
+# leaves, and refuses the connections that come meanwhile; the session's checks come and go
+# all the time, and a program started just after one of them found no display.
 xvfb_start() {
   work=$(mktemp -d)
   local attempt number
   for attempt in $(seq 20); do
     number=$(( 100 + (RANDOM + $$ + attempt * 7919) % 800 ))
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
