@@ -1,7 +1,8 @@
 # Sourced by the tests that run a program under a private Xvfb.
 #   xvfb_require TOOL NAME     skips the test (exit 77) when TOOL is not on PATH
 #   xvfb_start                 Xvfb of its own on a free display, answering; exports DISPLAY, makes `work`
-#   start_window_manager       openbox on that display, once it manages windows (skips without it)
+#   start_window_manager       openbox on that display, once it manages windows (skips without it;
+#                              fails when it ends or has not taken the screen after 60 s)
 #   start_program COMMAND...   runs COMMAND in the background, output to $work/out
 #   await_window NAME [CHECK...]  waits for a viewable window NAME (and CHECK to succeed); sets `info`
 #   window_field KEY, window_id   read from `info`
@@ -84,15 +85,17 @@ xvfb_start() {
   fail "no Xvfb would start: $(tail -n 3 "$work/xvfb.log")"
 }
 
-# openbox may fail to connect while the machine is loaded; it is started again then, for up to 30 s.
+wm_manages_screen() {
+  kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 start_window_manager() {
   xvfb_require openbox openbox
-  for _ in $(seq 300); do
-    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-      openbox >"$work/openbox.log" 2>&1 &
-      wm_pid=$!
-    fi
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 600); do
+    wm_manages_screen && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
   fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
