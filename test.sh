@@ -25,13 +25,8 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export MESA_SHADER_CACHE_DISABLE=true
 cd "$build"
 status=0
-# A test that fails is run once more: the scripted runs of the real program still show a rare
-# start-up under a loaded Xvfb that never shows its window (an open fault). Every retry is listed
-# above the summary, so a flake stays visible; a test that fails twice fails the run.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 > ctest.log 2>&1 || status=$?
+ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
 summary=$(grep -E '^[0-9]+% tests passed' ctest.log || echo "ctest did not finish (exit $status)")
 [ "$status" -eq 0 ] || grep -v -F "$summary" ctest.log
-retried=$(grep -E '^ *Start +[0-9]+:' ctest.log | sort | uniq -d | sed -E 's/^ *Start +[0-9]+: //')
-[ -z "$retried" ] || printf 'run again after a failure: %s\n' $retried
 echo "$summary"
 exit "$status"

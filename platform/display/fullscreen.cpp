@@ -33,8 +33,10 @@ void SizeAnnounced(BackendWindow* window, int width, int height) {
 }
 
 // Back to the bounds the window had before; platform/user hears of the size as the program's own.
-// A window manager that frames the window puts it back there itself, and a move asked of it
-// meanwhile would race it (landing off by the frame): the platform only expects the bounds then.
+// A window manager that frames the window puts it back at its place itself, and a move asked of
+// it meanwhile would race it (landing off by the frame): the platform only expects the place then.
+// The size is asked for all the same: now and then the window came back at its place with the
+// fullscreen size, and nothing else would ever ask for the windowed one.
 bool LeaveModeFullscreen(BackendWindow* window) {
   if (!window->modeFullscreen) return true;
   window->modeFullscreen = false;
@@ -50,6 +52,7 @@ bool LeaveModeFullscreen(BackendWindow* window) {
   ResizeSurface(window, bounds.w, bounds.h);
   if (FramedByManager(*window)) {
     ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
+    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
     ExpectChange(&window->pendingMoves, bounds.x, bounds.y, true);
     window->managerRestoresSince = timeGetTime();
     return true;

@@ -1,5 +1,6 @@
 // Starting SDL's video: the dummy driver when asked for, when there is no display server, or
-// when the default driver fails; otherwise SDL's own choice (x11, wayland).
+// when the display server's driver fails (said on standard error); otherwise SDL's own choice
+// (x11, wayland) or the one named in SDL_VIDEODRIVER.
 #include "video.h"
 
 #include <SDL.h>
@@ -23,6 +24,10 @@ bool HasDisplayServer() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+bool IsHeadlessDriver(const char* name) {
+  return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
 bool StartVideo(const char* driver) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -33,18 +38,20 @@ bool StartVideo(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* current = SDL_GetCurrentVideoDriver();
-  headless = current && (std::strcmp(current, "dummy") == 0 || std::strcmp(current, "offscreen") == 0);
+  headless = IsHeadlessDriver(current);
   if (current && std::strcmp(current, "x11") == 0) InstallWindowSystemErrorHandler();
   return true;
 }
 
-// A display server that does not answer at once (just started, or busy) gets a few tries before
-// the program runs headless; SDL would otherwise settle on its offscreen driver silently.
-bool StartOnDisplayServer() {
+// A display server that does not answer at once (just started, busy, or starting over as its
+// last client left) gets a few tries before the program runs headless, and says so: SDL would
+// otherwise settle on its offscreen driver silently, and a program with no window looks hung.
+// SDL reads a driver named in SDL_VIDEODRIVER itself.
+bool StartOnDisplayServer(bool driverNamed) {
   constexpr int kTries = 5;
   // With only an X display named, SDL is asked for X alone: its Wayland attempt after a failed
   // connection would print errors of its own on standard error.
-  const char* driver = std::getenv("WAYLAND_DISPLAY") ? nullptr : "x11";
+  const char* driver = driverNamed || std::getenv("WAYLAND_DISPLAY") ? nullptr : "x11";
   for (int attempt = 0; attempt < kTries; ++attempt) {
     if (StartVideo(driver)) {
       if (!headless) return true;
@@ -62,11 +69,12 @@ bool EnsureVideo() {
   if (started) return true;
   InstallCloseSignals();
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  bool wantHeadless = HeadlessRequested() || (!chosen && !HasDisplayServer());
-  if (wantHeadless) {
+  if (HeadlessRequested() || (!chosen && !HasDisplayServer())) {
     started = StartVideo("dummy");
+  } else if (IsHeadlessDriver(chosen)) {
+    started = StartVideo(nullptr) || StartVideo("dummy");
   } else {
-    started = chosen ? StartVideo(nullptr) || StartVideo("dummy") : StartOnDisplayServer();
+    started = StartOnDisplayServer(chosen != nullptr);
   }
   return started;
 }

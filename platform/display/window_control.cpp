@@ -36,7 +36,7 @@ void RequestSize(BackendWindow* window, int width, int height, bool reframed = f
   const bool unchanged = current == width && currentHeight == height;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingSizes, width, height, false);
-  if (!unchanged && !ManagerRestores(*window, width, height, true)) SDL_SetWindowSize(window->sdl, width, height);
+  if (!unchanged) SDL_SetWindowSize(window->sdl, width, height);
 }
 
 void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false) {
@@ -45,7 +45,7 @@ void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false)
   const bool unchanged = currentX == x && currentY == y;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingMoves, x, y, false);
-  if (!unchanged && !ManagerRestores(*window, x, y, false)) SDL_SetWindowPosition(window->sdl, x, y);
+  if (!unchanged && !ManagerRestoresPlace(*window, x, y)) SDL_SetWindowPosition(window->sdl, x, y);
 }
 
 void WriteScreenshotIfAsked(const BackendWindow& window) {

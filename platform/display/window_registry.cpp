@@ -113,11 +113,10 @@ void RememberFrame(BackendWindow* window) {
 
 bool FramedByManager(const BackendWindow& window) { return window.frameTop != 0 || window.frameLeft != 0; }
 
-bool ManagerRestores(const BackendWindow& window, int a, int b, bool size) {
+bool ManagerRestoresPlace(const BackendWindow& window, int x, int y) {
   if (window.managerRestoresSince == 0 || timeGetTime() - window.managerRestoresSince > kChangeSettleMilliseconds)
     return false;
-  const SDL_Rect& bounds = window.windowedBounds;
-  return size ? bounds.w == a && bounds.h == b : bounds.x == a && bounds.y == b;
+  return window.windowedBounds.x == x && window.windowedBounds.y == y;
 }
 
 }  // namespace platform::display

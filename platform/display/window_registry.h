@@ -73,9 +73,9 @@ void FinishFrameInFlight(BackendWindow* window);
 void RememberFrame(BackendWindow* window);
 // A window manager frames the window (it was seen with a frame while windowed).
 bool FramedByManager(const BackendWindow& window);
-// True while a window manager puts the window back to these windowed bounds after fullscreen
-// (for the settling time of a change): asking for them too would race it.
-bool ManagerRestores(const BackendWindow& window, int a, int b, bool size);
+// True while a window manager puts the window back at this windowed place after fullscreen (for
+// the settling time of a change): asking for it too would race it.
+bool ManagerRestoresPlace(const BackendWindow& window, int x, int y);
 // Finishes the frame in flight, then copies the platform surface to the SDL window and shows
 // it; nothing is converted or shown when headless.
 void ShowSurface(BackendWindow* window);

@@ -44,12 +44,10 @@ case "$e2e_mode" in wm | nowm) ;; *) echo "usage: MODE (wm or nowm) MAIN MEDIA O
 
 fail() {
   echo "FAIL ($e2e_mode): $*"
-  if [ -n "${DISPLAY:-}" ]; then
-    echo "--- windows on $DISPLAY:"
-    xwininfo -root -tree 2>&1 | grep '"' | head -n 20
-    [ -n "${main_id:-}" ] && import -display "$DISPLAY" -window root "$PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png" 2>/dev/null &&
-      echo "--- screen kept as $PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png"
-  fi
+  describe_program
+  [ -n "${DISPLAY:-}" ] && [ -n "${main_id:-}" ] &&
+    import -display "$DISPLAY" -window root "$PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png" 2>/dev/null &&
+    echo "--- screen kept as $PWD/e2e_failure_${e2e_name:-run}_$e2e_mode.png"
   [ -s "$work/openbox.log" ] && echo "--- openbox:" && tail -n 20 "$work/openbox.log"
   echo "--- program stdout:"; cat "$work/out" 2>/dev/null
   echo "--- program stderr:"; cat "$work/err" 2>/dev/null
@@ -154,23 +152,8 @@ await_clean_exit() {
   [ -z "$unexpected" ] || fail "unexpected output on standard error"
 }
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 xvfb_start
-# openbox now and then fails to open a display that has just answered: it is started again.
-openbox_pid=
-e2e_stop_openbox() { [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null; xvfb_cleanup; }
-start_openbox() {
-  if [ -z "$openbox_pid" ] || ! kill -0 "$openbox_pid" 2>/dev/null; then
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-    openbox_pid=$!
-  fi
-  wm_running
-}
-if [ "$e2e_mode" = wm ]; then
-  trap e2e_stop_openbox EXIT
-  await "openbox manages the screen" start_openbox
-fi
+[ "$e2e_mode" = wm ] && start_window_manager
 
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 # The private X session has no D-Bus session bus; without this libdbus (through SDL) tries to

@@ -10,7 +10,7 @@ main=$(realpath "$1") media=$2 rounds=${3:-20}
 source "$(dirname "$0")/../xvfb/xvfb_session.sh"
 xvfb_require Xvfb Xvfb
 xvfb_require xdotool xdotool
-fail() { echo "FAIL: $*"; echo "--- output:"; tail -n 20 "$work/out" 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $*"; describe_program; echo "--- output:"; tail -n 20 "$work/out" 2>/dev/null; exit 1; }
 xvfb_start
 start_window_manager
 export LP_NUM_THREADS=2

@@ -1,7 +1,8 @@
 # Sourced by the tests that run a program under a private Xvfb.
 #   xvfb_require TOOL NAME     skips the test (exit 77) when TOOL is not on PATH
 #   xvfb_start                 Xvfb of its own on a free display, answering; exports DISPLAY, makes `work`
-#   start_window_manager       openbox on that display, once it manages windows (skips without it)
+#   start_window_manager       openbox on that display, once it manages windows (skips without it;
+#                              fails when it ends or has not taken the screen after 60 s)
 #   start_program COMMAND...   runs COMMAND in the background, output to $work/out
 #   await_window NAME [CHECK...]  waits for a viewable window NAME (and CHECK to succeed); sets `info`
 #   window_field KEY, window_id   read from `info`
@@ -13,12 +14,27 @@
 #   pixel FILE X Y             the colour at (X, Y) as RRGGBB in hex
 #   expect_pixel FILE X Y RRGGBB, expect_dark FILE CROP MORE [THRESHOLD%]   checks that set `why`
 #   dark_pixels FILE [CROP] [THRESHOLD%]  the number of pixels darker than THRESHOLD (50%)
+#   describe_program           what the program is doing: its threads' stacks while it still runs
+#                              (gdb), the X window tree; `fail` prints it and the program's output
 # A check run by `await_for` says what it saw in `why`, so `await_for 30 check || fail "$why"` tells.
 # On exit the program and Xvfb are stopped and `work` is removed. `fail` may be redefined.
 
+describe_program() {
+  if [ -n "${program_pid:-}" ] && kill -0 "$program_pid" 2>/dev/null; then
+    echo "--- the program (process $program_pid) is still running; its threads:"
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -p "$program_pid" -batch -nx -ex 'set print frame-arguments none' -ex 'thread apply all bt 30' 2>&1 | grep -E '^(Thread |#)'
+    else
+      echo "(gdb is not installed)"
+    fi
+  fi
+  [ -n "${DISPLAY:-}" ] && echo "--- windows on $DISPLAY:" && xwininfo -root -tree 2>&1 | head -n 60
+}
+
 fail() {
   echo "FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && echo "windows on $DISPLAY:" && xwininfo -root -tree 2>&1 | grep '"' | head -n 20
+  describe_program
+  [ -s "${work:-}/out" ] && echo "--- program output:" && cat "$work/out"
   exit 1
 }
 
@@ -39,13 +55,15 @@ trap xvfb_cleanup EXIT
 
 # Several tests start servers at once: each takes a display number of its own choosing and
 # tries another when that one is taken (its Xvfb exits at once), so no test ever talks to
-# another test's server.
+# another test's server. -noreset: by default an X server starts over when its last client
+# leaves, and refuses the connections that come meanwhile; the session's checks come and go
+# all the time, and a program started just after one of them found no display.
 xvfb_start() {
   work=$(mktemp -d)
   local attempt number
   for attempt in $(seq 20); do
     number=$(( 100 + (RANDOM + $$ + attempt * 7919) % 800 ))
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -67,15 +85,17 @@ xvfb_start() {
   fail "no Xvfb would start: $(tail -n 3 "$work/xvfb.log")"
 }
 
-# openbox may fail to connect while the machine is loaded; it is started again then, for up to 30 s.
+wm_manages_screen() {
+  kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 start_window_manager() {
   xvfb_require openbox openbox
-  for _ in $(seq 300); do
-    if [ -z "$wm_pid" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-      openbox >"$work/openbox.log" 2>&1 &
-      wm_pid=$!
-    fi
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 600); do
+    wm_manages_screen && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
   fail "openbox did not start: $(tail -n 3 "$work/openbox.log")"
