@@ -177,12 +177,13 @@ struct Where {
 template <typename Visit>
 void ForEachPlace(const Image& shot, const Template& text, Where where, Visit visit) {
   // The rendering's box sits kRenderTop rows below where the text was drawn, plus its own top.
+  // Every place keeps the whole box inside the capture, however small the capture is.
   const int lineTop = where.line < 0 ? 0 : shot.height - kLineRows * (where.line + 1);
-  const int firstRow = where.line < 0 ? std::max(0, shot.height - kOverlayRows) : lineTop + text.top;
-  const int lastRow = where.line < 0 ? shot.height - text.height : std::min(firstRow, shot.height - text.height);
+  const int firstRow = std::max(0, where.line < 0 ? shot.height - kOverlayRows : lineTop + text.top);
+  const int lastRow = std::min(where.line < 0 ? shot.height : firstRow, shot.height - text.height);
   const bool lineStart = where.lineStart;
   const int firstColumn = lineStart ? text.left : 0;
-  const int lastColumn = lineStart ? text.left : shot.width - text.width;
+  const int lastColumn = std::min(lineStart ? text.left : shot.width, shot.width - text.width);
   for (int y = firstRow; y <= lastRow; ++y)
     for (int x = firstColumn; x <= lastColumn; ++x)
       if (!visit(x, y)) return;
