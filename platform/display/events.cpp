@@ -87,6 +87,15 @@ int ButtonKey(Uint8 button) {
   }
 }
 
+// SDL names the window with its keyboard focus, or none while its own focus change still lags
+// behind the window system's; such a key belongs to the window that took the focus last.
+BackendWindow* KeyWindow(Uint32 windowID) {
+  if (windowID != 0) return FindWindowBySdlId(windowID);
+  for (BackendWindow* window : AllWindows())
+    if (window->focused) return window;
+  return nullptr;
+}
+
 bool Translate(const SDL_Event& sdl, Event* event) {
   *event = Event{};
   BackendWindow* window = nullptr;
@@ -98,7 +107,7 @@ bool Translate(const SDL_Event& sdl, Event* event) {
       return TranslateWindowEvent(sdl.window, window, event);
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      window = FindWindowBySdlId(sdl.key.windowID);
+      window = KeyWindow(sdl.key.windowID);
       KeyCode key = KeyFromSdl(sdl.key.keysym);
       if (!window || key.vk == 0) return false;
       event->kind = EventKind::Key;
