@@ -160,11 +160,8 @@ LRESULT CALLBACK ComboBoxProcedure(HWND combo, UINT message, WPARAM wParam, LPAR
         return 0;
       }
       return DefWindowProcA(combo, message, wParam, lParam);
-    case WM_KILLFOCUS:
-      CancelDropDownList(State(combo));  // another window or program took the keyboard
-      InvalidateRect(combo, nullptr, FALSE);
-      return 0;
-    case WM_SETFOCUS: InvalidateRect(combo, nullptr, FALSE); return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(combo, nullptr, FALSE); return 0;
     case WM_SETFONT:
       State(combo).font = reinterpret_cast<HFONT>(wParam);
       FitClosedHeight(combo);

@@ -249,10 +249,6 @@ int DropDownList(HWND combo, ComboState& state) {
   return view.done ? view.picked : -1;
 }
 
-void CancelDropDownList(const ComboState& state) {
-  if (ListView* view = state.list ? ViewOf(state.list) : nullptr) Finish(*view, -1);
-}
-
 LRESULT CALLBACK ComboListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: Paint(list); return 0;

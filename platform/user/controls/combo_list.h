@@ -2,7 +2,7 @@
 // screen ends first), with a scroll bar when the items outnumber the rows. DropDownList runs
 // a nested modal loop: the mouse tracks and picks an item (a click on it, or the press that
 // opened the list dragged onto it and released), the arrows, Home, End and the page keys move,
-// Enter, F4 and Alt+Up pick, Esc, a click elsewhere or the box losing the focus cancel.
+// Enter, F4 and Alt+Up pick, Esc or a click elsewhere cancel.
 #pragma once
 
 #include <windows.h>
@@ -15,8 +15,6 @@ inline constexpr char kComboListClass[] = "ComboLBox";
 
 // The index picked, or -1 when the list was cancelled.
 int DropDownList(HWND combo, ComboState& state);
-// Ends an open list's loop as cancelled.
-void CancelDropDownList(const ComboState& state);
 LRESULT CALLBACK ComboListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform::user

@@ -200,12 +200,6 @@ void ClickBesideTheList(HWND list, POINT) {
   PressAt(DialogFixture::dialog, beside, false);
 }
 
-// Another program takes the keyboard focus and gives it back.
-void FocusElsewhereAndBack(HWND, POINT) {
-  platform::testing::InjectFocus(DialogFixture::dialog, false);
-  platform::testing::InjectFocus(DialogFixture::dialog, true);
-}
-
 void ClickTheBox(HWND, POINT) {
   PressAt(DialogFixture::dialog, ControlCentre(kList), true);
   PressAt(DialogFixture::dialog, ControlCentre(kList), false);
@@ -258,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MousePath{"ClickToOpenThenClickAnItem", false, ClickItem, 2},
                       MousePath{"PressDragOntoAnItemAndRelease", true, DragOntoItem, 2},
                       MousePath{"AClickBesideTheListOnlyClosesIt", false, ClickBesideTheList, 0},
-                      MousePath{"ClickOnTheBoxAgainCloses", false, ClickTheBox, 0},
-                      MousePath{"LosingTheFocusToAnotherProgramCloses", false, FocusElsewhereAndBack, 0}),
+                      MousePath{"ClickOnTheBoxAgainCloses", false, ClickTheBox, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
