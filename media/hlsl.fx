@@ -20,7 +20,7 @@
 // same axes (xyz); its w is the ambient level. The normal map holds x along u, y up the face and
 // z out of the surface, as tools/mkmedia writes it.
 //
-// Budget, for pixel shader 2.0: twenty-seven texture reads (twenty linear samples, two
+// Budget, for pixel shader 2.0: thirty-one texture reads (twenty-four linear samples, two
 // bisection steps, three shadow samples, colour and normal) in four dependent levels, no
 // dynamic branches; the loops have constant counts and unroll, and the linear search works on
 // four samples at a time. The depth map is read from its top level only: the search wants the
@@ -29,7 +29,7 @@
 // (bench/app/relief_quality).
 
 #ifndef RELIEF_LINEAR_STEPS
-#define RELIEF_LINEAR_STEPS 20
+#define RELIEF_LINEAR_STEPS 24
 #endif
 #if RELIEF_LINEAR_STEPS % 4 != 0
 #error RELIEF_LINEAR_STEPS must be a multiple of four
