@@ -9,8 +9,8 @@
 // runs flat). The colour and normal maps are read where the ray meets the surface. Three
 // samples toward the light darken the points the relief hides from it.
 //
-// The search's levels grow as the 1.5th power of the step number, so the steps are finest near
-// the top, where a ray entering the relief crosses the thin edges of its highest parts. Views
+// The search's levels grow as the square of the step number, so the steps are finest near the
+// top, where a ray entering the relief crosses the thin edges of its highest parts. Views
 // flatter than RELIEF_GRAZING_SLOPE (the ray's run across the face per unit of descent; 4 is
 // about 14 degrees above the face) are traced at that slope: a flatter ray would cross more
 // relief between two samples than any fixed count of them resolves.
@@ -20,16 +20,18 @@
 // same axes (xyz); its w is the ambient level. The normal map holds x along u, y up the face and
 // z out of the surface, as tools/mkmedia writes it.
 //
-// Budget, for pixel shader 2.0: thirty-one texture reads (twenty-four linear samples, two
+// Budget, for pixel shader 2.0: twenty-seven texture reads (twenty linear samples, two
 // bisection steps, three shadow samples, colour and normal) in four dependent levels, no
 // dynamic branches; the loops have constant counts and unroll, and the linear search works on
 // four samples at a time. The depth map is read from its top level only: the search wants the
-// surface the normals were made from, and the samples need no level of detail worked out.
+// surface the normals were made from, and the samples need no level of detail worked out. By
+// our own count the arithmetic takes about 115 instruction slots, more than the 64 of ps_2_0
+// proper: the search alone, about three per sample, fills them.
 // A reference rendering defines RELIEF_LINEAR_STEPS (256) before this text
 // (bench/app/relief_quality).
 
 #ifndef RELIEF_LINEAR_STEPS
-#define RELIEF_LINEAR_STEPS 24
+#define RELIEF_LINEAR_STEPS 20
 #endif
 #if RELIEF_LINEAR_STEPS % 4 != 0
 #error RELIEF_LINEAR_STEPS must be a multiple of four
@@ -95,7 +97,7 @@ float SurfaceDepth(float2 uv)
 float4 SearchLevels(float4 k)
 {
   float4 f = k / RELIEF_LINEAR_STEPS;
-  return f * sqrt(f);
+  return f * f;
 }
 
 float4 PS(VS_OUTPUT i) : COLOR
