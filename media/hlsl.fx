@@ -24,9 +24,10 @@
 // bisection steps, three shadow samples, colour and normal) in four dependent levels, no
 // dynamic branches; the loops have constant counts and unroll, and the linear search works on
 // four samples at a time. The depth map is read from its top level only: the search wants the
-// surface the normals were made from, and the samples need no level of detail worked out. By
-// our own count the arithmetic takes about 115 instruction slots, more than the 64 of ps_2_0
-// proper: the search alone, about three per sample, fills them.
+// surface the normals were made from, and the samples need no level of detail worked out. The
+// shadow samples read the nearest texel, cheaper than a filtered read. By our own count the
+// arithmetic takes about 115 instruction slots, more than the 64 of ps_2_0 proper: the search
+// alone, about three per sample, fills them.
 // A reference rendering defines RELIEF_LINEAR_STEPS (256) before this text
 // (bench/app/relief_quality).
 
@@ -51,6 +52,13 @@ sampler DepthSampler = sampler_state
 {
   Texture = <Depth>;
   MinFilter = Linear; MagFilter = Linear; MipFilter = None;
+  AddressU = Wrap; AddressV = Wrap;
+};
+// The shadow samples only ask whether the relief rises above a point: the nearest texel does.
+sampler ShadowSampler = sampler_state
+{
+  Texture = <Depth>;
+  MinFilter = Point; MagFilter = Point; MipFilter = None;
   AddressU = Wrap; AddressV = Wrap;
 };
 sampler ColorSampler = sampler_state
@@ -147,9 +155,9 @@ float4 PS(VS_OUTPUT i) : COLOR
   float3 toLight = ToRelief(normalize(vLight.xyz));
   float2 lightAcross = toLight.xy / max(-toLight.z, 0.2) * reliefDepth;
   float3 lightLevels = float3(0.75, 0.5, 0.25) * hitDepth;
-  float3 lightSurface = float3(SurfaceDepth(uv + lightAcross * (hitDepth - lightLevels.x)),
-                               SurfaceDepth(uv + lightAcross * (hitDepth - lightLevels.y)),
-                               SurfaceDepth(uv + lightAcross * (hitDepth - lightLevels.z)));
+  float3 lightSurface = float3(tex2D(ShadowSampler, uv + lightAcross * (hitDepth - lightLevels.x)).r,
+                               tex2D(ShadowSampler, uv + lightAcross * (hitDepth - lightLevels.y)).r,
+                               tex2D(ShadowSampler, uv + lightAcross * (hitDepth - lightLevels.z)).r);
   float3 blocked = step(lightSurface, lightLevels - 0.02);
   float lit = 1.0 - 0.7 * saturate(blocked.x + blocked.y + blocked.z);
 
