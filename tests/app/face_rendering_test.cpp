@@ -33,14 +33,16 @@ class FaceRenderingTest : public D3dxDeviceTest {
 
   // A 64 × 64 map: `left` in the columns before `split`, `right` from there on.
   IDirect3DTexture9* Map(D3DCOLOR left, D3DCOLOR right, int split = 32) {
-    IDirect3DTexture9* texture = nullptr;
-    EXPECT_EQ(device->CreateTexture(64, 64, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), D3D_OK);
-    D3DLOCKED_RECT locked;
-    EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) static_cast<uint32_t*>(locked.pBits)[y * (locked.Pitch / 4) + x] = x < split ? left : right;
-    texture->UnlockRect(0);
-    textures_.push_back(texture);
+    IDirect3DTexture9* texture = NewTexture(64, 1);
+    Fill(texture, 0, 64, left, right, split);
+    return texture;
+  }
+
+  // A 128 × 128 map of `top` whose next smaller level (64 × 64) is `smaller`.
+  IDirect3DTexture9* TwoLevelMap(D3DCOLOR top, D3DCOLOR smaller) {
+    IDirect3DTexture9* texture = NewTexture(128, 2);
+    Fill(texture, 0, 128, top, top, 0);
+    Fill(texture, 1, 64, smaller, smaller, 0);
     return texture;
   }
 
@@ -78,6 +80,24 @@ class FaceRenderingTest : public D3dxDeviceTest {
   ID3DXEffect* effect = nullptr;
   FaceQuad quad;
   std::vector<IDirect3DTexture9*> textures_;
+
+ private:
+  IDirect3DTexture9* NewTexture(UINT side, UINT levels) {
+    IDirect3DTexture9* texture = nullptr;
+    EXPECT_EQ(device->CreateTexture(side, side, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+              D3D_OK);
+    textures_.push_back(texture);
+    return texture;
+  }
+
+  static void Fill(IDirect3DTexture9* texture, UINT level, int side, D3DCOLOR left, D3DCOLOR right, int split) {
+    D3DLOCKED_RECT locked;
+    EXPECT_EQ(texture->LockRect(level, &locked, nullptr, 0), D3D_OK);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        static_cast<uint32_t*>(locked.pBits)[y * (locked.Pitch / 4) + x] = x < split ? left : right;
+    texture->UnlockRect(level);
+  }
 };
 
 constexpr D3DCOLOR kTop = 0xFF000000;     // depth 0: the quad's own plane
@@ -128,6 +148,24 @@ TEST_F(FaceRenderingTest, ARaisedHalfHidesTheFloorBehindItsWall) {
   const int borderWalled = FirstBlueColumn(DrawFace(Map(kDeep, kTop), colour, normal, fromLeft));
   EXPECT_NEAR(borderOpen, 34 - 6, 2);
   EXPECT_NEAR(borderWalled, 34, 1);
+}
+
+// A view flatter than the search's grazing slope (4: a run of four across the face per unit of
+// descent) is traced at that slope: from far to the left (a slope of about 12) the deep surface
+// shows texels 0.1 × 4 texture units, 26 pixels, to the right, not 77.
+TEST_F(FaceRenderingTest, AFlatterViewIsTracedAtTheGrazingSlope) {
+  const D3DXVECTOR4 farLeft(-12, 0, -1, 1);
+  const int border = FirstBlueColumn(DrawFace(Map(kDeep, kDeep), Map(kRed, kBlue), Map(kFlat, kFlat), farLeft));
+  EXPECT_NEAR(border, 32 - 26, 2);
+}
+
+// The search reads the depth map's top level however small the face is drawn: a 128-texel map
+// on 64 pixels whose next level is deep still shows the top surface.
+TEST_F(FaceRenderingTest, TheSearchReadsTheDepthMapsTopLevel) {
+  const D3DXVECTOR4 fromLeft(-3, 0, -3, 1);
+  const int border =
+      FirstBlueColumn(DrawFace(TwoLevelMap(kTop, kDeep), Map(kRed, kBlue), Map(kFlat, kFlat), fromLeft));
+  EXPECT_NEAR(border, 32, 1);
 }
 
 // A wall between the point and the light darkens it; the same point without the wall is lit.

@@ -66,7 +66,7 @@ limit=()           # the ulimit option and kilobytes for the program alone
 case $case in
   missing-effect) rm "$m/hlsl.fx" ;;
   broken-effect) printf 'float4 vLight;\n\nfloat4 Broken( : COLOR\n{\n' >"$m/hlsl.fx" ;;
-  truncated-effect) head -c 3000 "$m/hlsl.fx" >"$work/cut" && mv "$work/cut" "$m/hlsl.fx" ;;
+  truncated-effect) sed '/^VS_OUTPUT VS(/q' "$m/hlsl.fx" >"$work/cut" && mv "$work/cut" "$m/hlsl.fx" ;;  # ends in a signature
   binary-effect) cp "$m/depth0.bmp" "$m/hlsl.fx" ;;
   empty-effect) : >"$m/hlsl.fx" ;;
   effect-folder) rm "$m/hlsl.fx" && mkdir "$m/hlsl.fx" ;;

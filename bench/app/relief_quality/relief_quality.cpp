@@ -3,7 +3,9 @@
 // reference variant of the same file (RELIEF_LINEAR_STEPS defined as 256 before its text), at
 // the start orientation and two grazing ones. Prints the PSNR of each frame against its
 // reference and the frame cost (draw and Present, alternated in rounds, the fastest round) of hlsl.fx,
-// and, when given, of a baseline effect file (an earlier hlsl.fx), with their ratio.
+// and, when given, of a baseline effect file (an earlier hlsl.fx), with their ratio. It also
+// draws the effect with 1024 linear steps and prints the reference's PSNR against that: the
+// reference is only a reference where 256 steps have converged.
 //   relief_quality MEDIA_DIR OUT_DIR [BASELINE.fx]
 // Headless on real Mesa through the platform. The frames are written to OUT_DIR as BMP files.
 // The exit status is 3 when a frame's box PSNR is under 35 dB.
@@ -34,6 +36,7 @@ constexpr UINT kWidth = 1280, kHeight = 1024;
 constexpr uint32_t kClearColour = 0x004080;  // SceneApp's clear colour without alpha
 constexpr int kRounds = 15, kFramesPerRound = 4;
 constexpr char kReferenceDefine[] = "#define RELIEF_LINEAR_STEPS 256\n";
+constexpr char kFinerDefine[] = "#define RELIEF_LINEAR_STEPS 1024\n";
 
 struct Orientation {
   const char* name;
@@ -196,7 +199,13 @@ int Run(int argc, char** argv) {
     std::vector<std::unique_ptr<SceneVariant>> variants;
     variants.push_back(std::make_unique<SceneVariant>("hlsl.fx", device, window, backBuffer, effect));
     variants.push_back(std::make_unique<SceneVariant>("reference", device, window, backBuffer, kReferenceDefine + effect));
-    if (!baseline.empty()) variants.push_back(std::make_unique<SceneVariant>("baseline", device, window, backBuffer, baseline));
+    SceneVariant* earlier = nullptr;
+    if (!baseline.empty()) {
+      variants.push_back(std::make_unique<SceneVariant>("baseline", device, window, backBuffer, baseline));
+      earlier = variants.back().get();
+    }
+    variants.push_back(std::make_unique<SceneVariant>("reference-1024", device, window, backBuffer, kFinerDefine + effect));
+    SceneVariant* finer = variants.back().get();
     for (const auto& variant : variants) {
       if (!variant->Loaded()) {
         std::fprintf(stderr, "%s does not load\n", variant->Name());
@@ -204,24 +213,26 @@ int Run(int argc, char** argv) {
       }
     }
 
-    std::printf("%-14s %12s %12s %10s\n", "orientation", "box PSNR", "frame PSNR", "box px");
+    std::printf("%-14s %12s %12s %10s %24s\n", "orientation", "box PSNR", "frame PSNR", "box px",
+                "reference vs 1024 (box)");
     for (const Orientation& orientation : kOrientations) {
-      Frame frames[2];
-      for (int k = 0; k < 2; ++k) {
-        variants[size_t(k)]->Draw(orientation);
+      SceneVariant* drawn[] = {variants[0].get(), variants[1].get(), finer};
+      Frame frames[std::size(drawn)];
+      for (size_t k = 0; k < std::size(drawn); ++k) {
+        drawn[k]->Draw(orientation);
         ReadBackBuffer(device, &frames[k]);
-        WriteBmp(frames[k], (out / (std::string(orientation.name) + "-" + variants[size_t(k)]->Name() + ".bmp")).string());
+        WriteBmp(frames[k], (out / (std::string(orientation.name) + "-" + drawn[k]->Name() + ".bmp")).string());
       }
       FrameDifference difference = Compare(frames[0], frames[1], kClearColour);
-      std::printf("%-14s %9.2f dB %9.2f dB %10ld\n", orientation.name, difference.boxPsnr, difference.framePsnr,
-                  difference.boxPixels);
+      std::printf("%-14s %9.2f dB %9.2f dB %10ld %21.2f dB\n", orientation.name, difference.boxPsnr,
+                  difference.framePsnr, difference.boxPixels, Compare(frames[1], frames[2], kClearColour).boxPsnr);
       if (difference.boxPsnr < 35.0) status = 3;
     }
 
     // Frame cost: each round times hlsl.fx and the baseline at every orientation, in turn (the
     // reference is for the picture only).
     std::vector<SceneVariant*> timed = {variants[0].get()};
-    if (!baseline.empty()) timed.push_back(variants[2].get());
+    if (earlier) timed.push_back(earlier);
     std::vector<std::vector<double>> wall(timed.size()), cpu(timed.size());
     for (int round = 0; round < kRounds; ++round) {
       for (size_t v = 0; v < timed.size(); ++v) {
