@@ -32,8 +32,7 @@ frame_complete() {
   convert "$work/frame.png" -crop "60x14+0+$((strip + 398))" +repage -fuzz 30% -fill black +opaque yellow \
     -format '%[fx:maxima]' info: | grep -qv '^0$'
 }
-for _ in $(seq 600); do frame_complete && break; sleep 0.1; done
-frame_complete || fail "no complete frame was drawn"
+await_for 60 frame_complete || fail "no complete frame was drawn"
 import -display "$DISPLAY" -frame -window "$main_id" "$root/docs/demo.png"
 
 xdotool windowactivate --sync "$main_id" 2>/dev/null || true
@@ -43,7 +42,8 @@ dialog_id=$(window_id)
 sleep 0.5  # the lists fill and the dialog repaints once after it shows
 import -display "$DISPLAY" -frame -window "$dialog_id" "$root/docs/settings_dialog.png"
 xdotool key Escape
-for _ in $(seq 100); do xwininfo -name "Direct3D Settings" >/dev/null 2>&1 || break; sleep 0.1; done
+dialog_closed() { ! xwininfo -name "Direct3D Settings" >/dev/null 2>&1; }
+await_for 10 dialog_closed || fail "Esc did not close the settings dialog"
 xdotool windowactivate --sync "$main_id" 2>/dev/null || true
 xdotool key Escape
 await_program_exit || fail "the demo did not end on Escape"

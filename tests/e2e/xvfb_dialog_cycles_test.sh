@@ -27,7 +27,8 @@ running() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended in rou
 await() {
   local what=$1
   shift
-  for _ in $(seq 300); do "$@" && return 0; running; sleep 0.1; done
+  await_for 30 "$@" && return 0
+  running
   fail "round $round: $what"
 }
 dialog_id() { xdotool search --name '^Direct3D Settings$' 2>/dev/null | head -n 1; }

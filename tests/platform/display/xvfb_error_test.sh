@@ -9,8 +9,7 @@ xvfb_require xdotool xdotool
 xvfb_start
 start_program "$probe"
 await_window "Error probe" || fail "no viewable window named 'Error probe'; probe said: $(cat "$work/out")"
-for _ in $(seq 300); do grep -q 'after the error' "$work/out" && break; sleep 0.1; done
-grep -q 'after the error' "$work/out" || fail "the probe did not go on after the error: $(cat "$work/out")"
+await_for 30 grep -q 'after the error' "$work/out" || fail "the probe did not go on after the error: $(cat "$work/out")"
 grep -q '^error: window system: BadWindow' "$work/out" || fail "no report of the error: $(cat "$work/out")"
 escape_and_await_exit "the probe"
 [ "$status" = 0 ] || fail "the probe exited with $status: $(cat "$work/out")"
