@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "backend_window_test.h"
-#include "window_events.h"
 
 using namespace platform::display;
 
@@ -14,11 +13,7 @@ TEST_F(FullscreenTest, FullscreenTakesTheModeSizeAndAnnouncesItAsTheProgramsOwn)
   mode.width = 1024;
   mode.height = 768;
   ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
-  platform::testing::BackendWindowState state;
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_TRUE(state.fullscreen);
-  EXPECT_EQ(state.width, 1024);
-  EXPECT_EQ(state.height, 768);
+  ExpectWindowState(window, true, 1024, 768);
 
   bool announced = false;
   Event event;
@@ -31,27 +26,19 @@ TEST_F(FullscreenTest, FullscreenTakesTheModeSizeAndAnnouncesItAsTheProgramsOwn)
   EXPECT_TRUE(announced);
 
   ASSERT_TRUE(SetWindowFullscreen(window, -1, nullptr));
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_FALSE(state.fullscreen);
-  EXPECT_EQ(state.width, 200);
-  EXPECT_EQ(state.height, 120);
+  ExpectWindowState(window, false, 200, 120);
 }
 
 TEST_F(FullscreenTest, ANullModeMeansTheDesktopMode) {
   ASSERT_TRUE(SetWindowFullscreen(window, 0, nullptr));
-  platform::testing::BackendWindowState state;
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_TRUE(state.fullscreen);
-  EXPECT_EQ(state.width, 1024);
+  ExpectWindowState(window, true, 1024, 768);
 }
 
 TEST_F(FullscreenTest, AMissingDisplayOrWindowIsRefused) {
   EXPECT_FALSE(SetWindowFullscreen(window, 3, nullptr));
   EXPECT_FALSE(SetWindowFullscreen(window, -2, nullptr));
   EXPECT_FALSE(SetWindowFullscreen(stale, 0, nullptr));
-  platform::testing::BackendWindowState state;
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_FALSE(state.fullscreen);
+  ExpectWindowState(window, false, 200, 120);
 }
 
 TEST_F(FullscreenTest, AHeadlessDisplayTakesAListedModeAndGivesItBack) {
@@ -59,27 +46,12 @@ TEST_F(FullscreenTest, AHeadlessDisplayTakesAListedModeAndGivesItBack) {
   mode.width = 800;
   mode.height = 600;
   ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
-  platform::testing::BackendWindowState state;
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_TRUE(state.fullscreen);
-  EXPECT_EQ(state.width, 800);
-  EXPECT_EQ(state.height, 600);
-  DisplayMode current;
-  ASSERT_TRUE(CurrentDisplayMode(0, &current));
-  EXPECT_EQ(current.width, 800);
-  EXPECT_EQ(current.height, 600);
-  RECT bounds;
-  ASSERT_TRUE(DisplayBounds(0, &bounds));
-  EXPECT_EQ(bounds.right - bounds.left, 800);
-  EXPECT_EQ(bounds.bottom - bounds.top, 600);
+  ExpectWindowState(window, true, 800, 600);
+  ExpectDisplaySize(800, 600);
 
   ASSERT_TRUE(SetWindowFullscreen(window, -1, nullptr));
-  ASSERT_TRUE(CurrentDisplayMode(0, &current));
-  EXPECT_EQ(current.width, 1024);
-  EXPECT_EQ(current.height, 768);
-  ASSERT_TRUE(platform::testing::ReadBackendWindowState(window, &state));
-  EXPECT_FALSE(state.fullscreen);
-  EXPECT_EQ(state.width, 200);
+  ExpectDisplaySize(1024, 768);
+  ExpectWindowState(window, false, 200, 120);
 }
 
 TEST_F(FullscreenTest, AHeadlessModeIsGivenBackWhenItsWindowIsDestroyed) {
@@ -88,10 +60,7 @@ TEST_F(FullscreenTest, AHeadlessModeIsGivenBackWhenItsWindowIsDestroyed) {
   mode.height = 480;
   ASSERT_TRUE(SetWindowFullscreen(window, 0, &mode));
   DestroyBackendWindow(window);
-  DisplayMode current;
-  ASSERT_TRUE(CurrentDisplayMode(0, &current));
-  EXPECT_EQ(current.width, 1024);
-  EXPECT_EQ(current.height, 768);
+  ExpectDisplaySize(1024, 768);
 }
 
 // Window managers mark a fullscreen window maximised as well; Windows never reports that.

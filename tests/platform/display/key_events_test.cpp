@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "backend_window_test.h"
-#include "window_events.h"
 
 namespace {
 
