@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "gl_stage.h"
+
 namespace {
 
 std::string ReadText(const std::string& path) {
@@ -14,18 +16,7 @@ std::string ReadText(const std::string& path) {
 }
 
 GLuint CompileStage(GLenum kind, const std::string& source) {
-  GLuint shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::fprintf(stderr, "direct_gl_frame: shader: %s\n", log);
-  }
-  return shader;
+  return CompileGlStage(kind, source.c_str(), "direct_gl_frame");
 }
 
 GLuint Link(const std::string& vertex, const std::string& fragment, const char* position, const char* texCoord,

@@ -4,8 +4,9 @@
 #include <EGL/eglext.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
+
+#include "gl_stage.h"
 
 namespace {
 
@@ -35,24 +36,10 @@ void main() {
   result = c;
 })";
 
-GLuint Compile(GLenum stage, const char* source) {
-  GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::fprintf(stderr, "baseline shader: %s\n", log);
-  }
-  return shader;
-}
-
 GLuint MakeProgram() {
   GLuint program = glCreateProgram();
-  glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertexShader));
-  glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragmentShader));
+  glAttachShader(program, CompileGlStage(GL_VERTEX_SHADER, kVertexShader, "baseline"));
+  glAttachShader(program, CompileGlStage(GL_FRAGMENT_SHADER, kFragmentShader, "baseline"));
   glLinkProgram(program);
   glUseProgram(program);
   glUniform2f(glGetUniformLocation(program, "frameSize"), kFrameWidth, kFrameHeight);

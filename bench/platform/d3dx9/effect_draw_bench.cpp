@@ -12,6 +12,7 @@
 
 #include "bench_device.h"
 #include "egl_test_context.h"
+#include "gl_stage.h"
 
 namespace {
 
@@ -66,21 +67,16 @@ void BM_D3D9_EffectUniformsAndDraw(benchmark::State& state) {
   effect->Release();
 }
 
-GLuint Compile(GLenum stage, const char* source) {
-  GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
-
 // The effect's two stages as plain GLSL, the matrix uploaded the way D3DX stores it.
 GLuint DirectProgram() {
   GLuint program = glCreateProgram();
-  GLuint vertex = Compile(GL_VERTEX_SHADER,
-                          "#version 330 core\nlayout(location = 0) in vec3 p;\nuniform mat4 mWVP;\n"
-                          "void main() { gl_Position = mWVP * vec4(p, 1.0); }\n");
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER,
-                            "#version 330 core\nuniform vec4 tint;\nout vec4 colour;\nvoid main() { colour = tint; }\n");
+  GLuint vertex = CompileGlStage(GL_VERTEX_SHADER,
+                                 "#version 330 core\nlayout(location = 0) in vec3 p;\nuniform mat4 mWVP;\n"
+                                 "void main() { gl_Position = mWVP * vec4(p, 1.0); }\n",
+                                 "d3dx9_bench");
+  GLuint fragment = CompileGlStage(
+      GL_FRAGMENT_SHADER, "#version 330 core\nuniform vec4 tint;\nout vec4 colour;\nvoid main() { colour = tint; }\n",
+      "d3dx9_bench");
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
