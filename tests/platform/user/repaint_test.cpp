@@ -12,6 +12,18 @@
 namespace {
 
 constexpr COLORREF kPainted = RGB(200, 30, 40);
+
+// Paints the whole client area kPainted through GetDC, outside BeginPaint.
+void FillClientThroughWindowDc(HWND window) {
+  HDC dc = GetDC(window);
+  RECT client;
+  GetClientRect(window, &client);
+  HBRUSH brush = CreateSolidBrush(kPainted);
+  FillRect(dc, &client, brush);
+  DeleteObject(brush);
+  ReleaseDC(window, dc);
+}
+
 int erasesBeforePaint = 0;
 int paints = 0;
 
@@ -19,13 +31,7 @@ LRESULT CALLBACK PaintingProcedure(HWND window, UINT message, WPARAM wParam, LPA
   if (message == WM_ERASEBKGND && paints == 0) ++erasesBeforePaint;
   if (message == WM_PAINT) {
     ++paints;
-    HDC dc = GetDC(window);
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(kPainted);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
+    FillClientThroughWindowDc(window);
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -86,15 +92,7 @@ TEST_F(RepaintTest, DisablingATopLevelWindowKeepsItsPictureButAControlRedraws) {
 // default handling validates it, as the demo draws its loading notice right after creation:
 // the window was erased when it was shown, so no erase is left to wipe the notice.
 LRESULT CALLBACK NoticeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    HDC dc = GetDC(window);
-    RECT client;
-    GetClientRect(window, &client);
-    HBRUSH brush = CreateSolidBrush(kPainted);
-    FillRect(dc, &client, brush);
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
-  }
+  if (message == WM_PAINT) FillClientThroughWindowDc(window);
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
