@@ -164,9 +164,13 @@ expect_memory_notices() {
   [[ $err == *"memory.$switch_suffix"* ]] || fail "no notice of the switch to the reference device"
   [[ $err == *"memory.$exit_suffix"* ]] || fail "the last notice is not a memory notice with the exit suffix"
 }
-expect_running_scene() {
+# No notice, and the frames ran to their screenshot.
+expect_running_program() {
   grep -q '^main: ' "$work/err" && fail "a notice was shown"
   [ -f "$work/shot.png" ] || fail "no screenshot after the frames"
+}
+expect_running_scene() {
+  expect_running_program
   [ -z "$checker" ] || "$checker" scene "$work/shot.png" || fail "the screenshot is not the scene"
 }
 
@@ -196,10 +200,7 @@ case $case in
     ;;
   effect-folder) expect_generic_on_both_devices 0x80070005 ;;
   no-direct3d) expect_notice "$no_direct3d" ;;
-  empty-effect)
-    grep -q '^main: ' "$work/err" && fail "a notice was shown"
-    [ -f "$work/shot.png" ] || fail "no screenshot after the frames"
-    ;;
+  empty-effect) expect_running_program ;;
   *) expect_running_scene ;;
 esac
 echo "PASS: $case: exit code 0 and the expected report"
