@@ -4,6 +4,7 @@
 //
 //   add, sub, mul, mad, dp2/dp3/dp4, min, max, abs, frc       1
 //   a mul whose only use is an add or sub                     0 (the two make one mad)
+//   a two-component dot product whose only use is an add      0 (the two make one dp2add)
 //   negation, swizzle, component extraction                   0 (source modifiers)
 //   saturate of a single-use arithmetic result                0 (the _sat result modifier)
 //   saturate of anything else                                 1 (mov_sat); clamp to other bounds 2
@@ -23,7 +24,8 @@
 //     constant parts share one, a single-use arithmetic result is written straight into its
 //     component (write mask), a splat of one scalar is a replicate swizzle (0)
 //   writing the colour output                                 1 (oC0 takes only mov)
-//   texld 1 texture slot; texkill (discard) 1 texture slot
+//   texld 1 texture slot, and a mov when its coordinates are not a register's xy, unswizzled;
+//   texkill (discard) 1 texture slot
 //
 // The dependent-read level of a texture read is one more than the highest level among the
 // reads its coordinates are computed from (inputs and constants are level 0), so a read at
@@ -276,6 +278,21 @@ class Counter {
     return static_cast<int>(sources.size()) + (anyConstant ? 1 : 0);
   }
 
+  // texld takes its coordinates from a register's first components, unswizzled: other parts of
+  // a register are moved there first.
+  bool MovesCoordinate(unsigned coordinate) const {
+    const Instruction* shuffle = module_.Definition(coordinate);
+    if (!shuffle || shuffle->op != spv::OpVectorShuffle) return false;
+    const std::vector<unsigned>& w = shuffle->words;
+    unsigned firstLength = module_.ComponentsOf(w[2]);
+    for (size_t i = 4; i < w.size(); ++i) {
+      bool fromFirst = w[i] < firstLength;
+      unsigned component = fromFirst ? w[i] : w[i] - firstLength;
+      if (component != i - 4 || (fromFirst ? w[2] : w[3]) != (w[4] < firstLength ? w[2] : w[3])) return true;
+    }
+    return false;
+  }
+
   int ExtendedCost(const Instruction& instruction) {
     const std::vector<unsigned>& w = instruction.words;
     int components = module_.Components(w[0]);
@@ -307,7 +324,12 @@ class Counter {
   int ArithmeticCost(const Instruction& instruction) {
     const std::vector<unsigned>& w = instruction.words;
     switch (instruction.op) {
-      case spv::OpFAdd: case spv::OpFSub: case spv::OpDot: case spv::OpSelect: case spv::OpPhi:
+      case spv::OpDot: {
+        const Instruction* user = module_.OnlyUser(w[1]);
+        bool fused = module_.ComponentsOf(w[2]) == 2 && user && user->op == spv::OpFAdd && fusedInto_.insert(user).second;
+        return fused ? 0 : 1;
+      }
+      case spv::OpFAdd: case spv::OpFSub: case spv::OpSelect: case spv::OpPhi:
       case spv::OpLogicalAnd: case spv::OpLogicalOr:
         return 1;
       case spv::OpFMul: case spv::OpVectorTimesScalar: {
@@ -371,6 +393,7 @@ class Counter {
         return;
       case spv::OpImageSampleImplicitLod: case spv::OpImageSampleProjImplicitLod:
         ++count_.texture;
+        count_.arithmetic += MovesCoordinate(w[3]) ? 1 : 0;
         SetLevel(w[1], w, 3, 1);
         return;
       case spv::OpImageSampleExplicitLod: case spv::OpImageSampleProjExplicitLod:

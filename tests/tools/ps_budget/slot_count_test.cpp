@@ -55,6 +55,10 @@ const Case kCases[] = {
      "[loop] for (int k = 0; k < 4; ++k) s[k] = tex2D(S, uv + c.xy * (k + 1)).x;\n"
      "return step(c, s);",
      4 + 4 + 2 + 1, 4, 1},
+    // dp2add, mov oC0 (the scalar splat is a replicate swizzle)
+    {"dp2add", "return dot(uv, c.xy) + c.z;", 2, 0, 0},
+    // add, the mov that brings zw to where texld reads its coordinates, mov oC0
+    {"swizzled coordinates", "float4 q = c + uv.xyxy; return tex2D(S, q.zw);", 3, 1, 1},
     // rcp for the scalar divisor, mul; mov oC0
     {"divide", "return c / c.w;", 3, 0, 0},
     // a comparison against zero costs nothing, the select one cmp; mov oC0
