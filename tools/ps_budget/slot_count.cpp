@@ -187,8 +187,9 @@ std::vector<unsigned> Optimise(const std::vector<unsigned>& input, std::string& 
   optimizer.RegisterPass(spvtools::CreateIfConversionPass());
   optimizer.RegisterPerformancePasses();
   std::vector<unsigned> optimised;
+  // The validator turns away a malformed module before the optimiser or the count reads it.
   spvtools::OptimizerOptions options;
-  options.set_run_validator(false);
+  options.set_run_validator(true);
   if (!optimizer.Run(spirv.data(), spirv.size(), &optimised, options) && error.empty()) error = "the optimiser failed";
   return optimised;
 }

@@ -120,6 +120,8 @@ TEST(SlotCount, RejectsWhatIsNotSpirv) {
   EXPECT_NE(ps_budget::CountPixelStage({1, 2, 3, 4, 5, 6}).error, "");
   // The magic number and a header, then an instruction claiming nine words of which two exist.
   EXPECT_NE(ps_budget::CountPixelStage({0x07230203, 0x10000, 0, 10, 0, (9u << 16) | 17, 0}).error, "");
+  // A division (opcode 136) of two words, where it needs five, and outside any function.
+  EXPECT_NE(ps_budget::CountPixelStage({0x07230203, 0x10000, 0, 10, 0, (2u << 16) | 136, 7}).error, "");
 }
 
 TEST(EffectBudget, ReportsAnEffectThatDoesNotCompile) {
