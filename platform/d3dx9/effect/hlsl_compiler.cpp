@@ -40,12 +40,7 @@ std::string CheckRequest(const EffectDescription& effect, ShaderStage stage, con
   return "";
 }
 
-struct SpirvResult {
-  std::vector<unsigned> words;
-  std::string errors;
-};
-
-SpirvResult CompileToSpirv(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader) {
+StageSpirv CompileToSpirv(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader) {
   InitializeGlslangOnce();
   const FunctionDescription& entry = *FindFunction(effect, shader.entry);
   std::string source = StageSource(effect, stage, entry);
@@ -63,7 +58,7 @@ SpirvResult CompileToSpirv(const EffectDescription& effect, ShaderStage stage, c
   compiler.setAutoMapLocations(true);
   compiler.setAutoMapBindings(true);
   auto messages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgReadHlsl | EShMsgHlslDX9Compatible);
-  SpirvResult result;
+  StageSpirv result;
   if (!compiler.parse(GetDefaultResources(), 100, false, messages)) {
     result.errors = TranslateGlslangLog(effect.fileName, compiler.getInfoLog(), shader.line);
     return result;
@@ -175,12 +170,16 @@ std::string CompilerVersions() {
 std::string AttributeName(const std::string& canonicalSemantic) { return "fx_attr_" + canonicalSemantic; }
 std::string VaryingName(const std::string& canonicalSemantic) { return "fx_var_" + canonicalSemantic; }
 
+StageSpirv CompileStageToSpirv(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader) {
+  StageSpirv request{{}, CheckRequest(effect, stage, shader)};
+  if (!request.errors.empty()) return request;
+  return CompileToSpirv(effect, stage, shader);
+}
+
 CompiledStage CompileStage(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader,
                            const std::string& positionFixupGlsl) {
   CompiledStage compiled;
-  compiled.errors = CheckRequest(effect, stage, shader);
-  if (!compiled.errors.empty()) return compiled;
-  SpirvResult spirv = CompileToSpirv(effect, stage, shader);
+  StageSpirv spirv = CompileStageToSpirv(effect, stage, shader);
   if (!spirv.errors.empty()) {
     compiled.errors = spirv.errors;
     return compiled;

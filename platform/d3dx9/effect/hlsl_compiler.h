@@ -32,6 +32,14 @@ inline constexpr const char* kGlobalsName = "fx_globals";
 // versions may differ.
 std::string CompilerVersions();
 
+// The stage as glslang leaves it, SPIR-V before SPIRV-Cross and unoptimised (for tools that
+// measure what a stage costs); errors as for CompileStage.
+struct StageSpirv {
+  std::vector<unsigned> words;
+  std::string errors;
+};
+StageSpirv CompileStageToSpirv(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader);
+
 CompiledStage CompileStage(const EffectDescription& effect, ShaderStage stage, const ShaderCompile& shader,
                            const std::string& positionFixupGlsl);
 
