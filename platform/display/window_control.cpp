@@ -11,6 +11,7 @@
 #include "screenshot.h"
 #include "video.h"
 #include "window_registry.h"
+#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -46,6 +47,15 @@ void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false)
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingMoves, x, y, false);
   if (!unchanged && !ManagerRestoresPlace(*window, x, y)) SDL_SetWindowPosition(window->sdl, x, y);
+}
+
+// The keyboard focus stays where it is: never moved where that can be helped, handed back where
+// a window manager gave it to the new window.
+void ShowWithoutActivation(SDL_Window* window) {
+  if (MapWithoutFocus(window)) return;
+  SDL_Window* focused = SDL_GetKeyboardFocus();
+  SDL_ShowWindow(window);
+  if (focused && focused != window) SDL_SetWindowInputFocus(focused);
 }
 
 void WriteScreenshotIfAsked(const BackendWindow& window) {
@@ -131,11 +141,12 @@ void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
-    // Without a window manager SDL gives every window it shows the keyboard focus.
-    SDL_Window* focused = SDL_GetKeyboardFocus();
-    SDL_ShowWindow(found->sdl);
+    if (activate) {
+      SDL_ShowWindow(found->sdl);
+    } else {
+      ShowWithoutActivation(found->sdl);
+    }
     ShowSurface(found);
-    if (!activate && focused && focused != found->sdl) SDL_SetWindowInputFocus(focused);
   } else {
     SDL_HideWindow(found->sdl);
     SetFocused(found, false);

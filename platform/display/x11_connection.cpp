@@ -32,9 +32,37 @@ Display* ConnectionOfOurWindows() {
   return nullptr;
 }
 
+Bool IsMapNotifyOf(Display*, XEvent* event, XPointer window) {
+  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<Window*>(window);
+}
+
+bool WindowManagerRuns(Display* display) {
+  XWindowAttributes root{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &root) &&
+         (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
 }  // namespace
 
 void InstallWindowSystemErrorHandler() { XSetErrorHandler(ReportError); }
+
+bool MapWithoutFocus(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  if (WindowManagerRuns(display)) return false;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) return true;
+  Window xwindow = info.info.x11.window;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, xwindow, &attributes) && attributes.map_state == IsUnmapped) {
+    XMapRaised(display, xwindow);
+    XEvent mapped;
+    XPeekIfEvent(display, &mapped, IsMapNotifyOf, reinterpret_cast<XPointer>(&xwindow));
+  }
+  SDL_PumpEvents();  // SDL takes the window for shown from the MapNotify
+  return true;
+}
 
 bool AwaitX11Input(int alsoWatch, int timeoutMs) {
   Display* display = ConnectionOfOurWindows();
