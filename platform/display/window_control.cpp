@@ -49,15 +49,6 @@ void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false)
   if (!unchanged && !ManagerRestoresPlace(*window, x, y)) SDL_SetWindowPosition(window->sdl, x, y);
 }
 
-// The keyboard focus stays where it is: never moved where that can be helped, handed back where
-// a window manager gave it to the new window.
-void ShowWithoutActivation(SDL_Window* window) {
-  if (MapWithoutFocus(window)) return;
-  SDL_Window* focused = SDL_GetKeyboardFocus();
-  SDL_ShowWindow(window);
-  if (focused && focused != window) SDL_SetWindowInputFocus(focused);
-}
-
 void WriteScreenshotIfAsked(const BackendWindow& window) {
   std::string path = ScreenshotPath();
   if (path.empty() || window.lastFrame.empty()) return;
@@ -141,11 +132,7 @@ void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
-    if (activate) {
-      SDL_ShowWindow(found->sdl);
-    } else {
-      ShowWithoutActivation(found->sdl);
-    }
+    if (activate || !ShowWithoutFocus(found->sdl)) SDL_ShowWindow(found->sdl);
     ShowSurface(found);
   } else {
     SDL_HideWindow(found->sdl);

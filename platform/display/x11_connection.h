@@ -11,11 +11,12 @@ namespace platform::display {
 
 // Reports each X protocol error on standard error and goes on. Called once SDL's x11 driver runs.
 void InstallWindowSystemErrorHandler();
-// Maps the window of an X11 display without a window manager, leaving the keyboard focus where
-// it is: SDL's own show gives it the focus there, and each change of focus makes SDL release the
-// keys held meanwhile and press the modifiers again. False where SDL has to show it (another
-// driver, or a window manager that maps windows and gives the focus itself).
-bool MapWithoutFocus(SDL_Window* window);
+// Shows a window of an X11 display and leaves the keyboard focus where it is: a window manager
+// is asked not to focus it, and without one, where SDL's own show gives every window the
+// focus, it is mapped here. Each change of focus would make SDL release the keys held meanwhile
+// and press the modifiers again. False on another driver (SDL's dummy driver gives no window
+// the focus).
+bool ShowWithoutFocus(SDL_Window* window);
 // Waits until the X connection has input, `alsoWatch` (a descriptor, or -1) is readable, or
 // timeoutMs passed. False when there is no X connection to wait on.
 bool AwaitX11Input(int alsoWatch, int timeoutMs);

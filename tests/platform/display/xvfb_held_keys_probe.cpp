@@ -1,8 +1,7 @@
-// Under Xvfb without a window manager: the backend window "Held keys probe" has the keyboard
-// focus; when Alt goes down, a second window is shown without activation, as a menu's pop-up
-// is while Alt+F is still held. The probe writes "ready" once it has the focus, "shown" once
-// the pop-up shows, then each key event as "key WINDOW VK down|up" (WINDOW: probe or popup),
-// and ends when X is released.
+// Under Xvfb: the backend window "Held keys probe" has the keyboard focus; when Alt goes down,
+// a second window is shown without activation, as a menu's pop-up is while Alt+F is still held.
+// The probe writes "ready" once it has the focus, "shown" once the pop-up shows, then each key
+// event as "key WINDOW VK down|up" (WINDOW: probe or popup), and ends when X is released.
 #include <windows.h>
 
 #include <cstdint>
