@@ -25,15 +25,8 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export MESA_SHADER_CACHE_DISABLE=true
 cd "$build"
 status=0
-# A test that fails is run once more: one scripted run still fails now and then on a loaded
-# machine (the File menu by the keyboard without a window manager: once in ten rounds, the F of
-# Alt+F never reaches the program, an open fault). Every retry is listed above the summary, so a
-# flake stays visible; a test that fails twice fails the run.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 > ctest.log 2>&1 || status=$?
+ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
 summary=$(grep -E '^[0-9]+% tests passed' ctest.log || echo "ctest did not finish (exit $status)")
 [ "$status" -eq 0 ] || grep -v -F "$summary" ctest.log
-retried=$(grep -E '^ *Start +[0-9]+:' ctest.log | sort | uniq -d | sed -E 's/^ *Start +[0-9]+: //')
-[ -z "$retried" ] || printf 'run again after a failure: %s
-' $retried
 echo "$summary"
 exit "$status"

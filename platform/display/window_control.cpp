@@ -11,6 +11,7 @@
 #include "screenshot.h"
 #include "video.h"
 #include "window_registry.h"
+#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -131,11 +132,8 @@ void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
-    // Without a window manager SDL gives every window it shows the keyboard focus.
-    SDL_Window* focused = SDL_GetKeyboardFocus();
-    SDL_ShowWindow(found->sdl);
+    if (activate || !ShowWithoutFocus(found->sdl)) SDL_ShowWindow(found->sdl);
     ShowSurface(found);
-    if (!activate && focused && focused != found->sdl) SDL_SetWindowInputFocus(focused);
   } else {
     SDL_HideWindow(found->sdl);
     SetFocused(found, false);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -32,9 +33,44 @@ Display* ConnectionOfOurWindows() {
   return nullptr;
 }
 
+Bool IsMapNotifyOf(Display*, XEvent* event, XPointer window) {
+  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<Window*>(window);
+}
+
+bool WindowManagerRuns(Display* display) {
+  XWindowAttributes root{};
+  return XGetWindowAttributes(display, DefaultRootWindow(display), &root) &&
+         (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
 }  // namespace
 
 void InstallWindowSystemErrorHandler() { XSetErrorHandler(ReportError); }
+
+bool ShowWithoutFocus(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) return true;
+  Display* display = info.info.x11.display;
+  Window xwindow = info.info.x11.window;
+  // A user time of 0: the window manager does not focus the window when it maps it.
+  long never = 0;
+  XChangeProperty(display, xwindow, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&never), 1);
+  if (WindowManagerRuns(display)) {
+    SDL_ShowWindow(window);
+    return true;
+  }
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, xwindow, &attributes) && attributes.map_state == IsUnmapped) {
+    XMapRaised(display, xwindow);
+    XEvent mapped;
+    XPeekIfEvent(display, &mapped, IsMapNotifyOf, reinterpret_cast<XPointer>(&xwindow));
+  }
+  SDL_PumpEvents();  // SDL takes the window for shown from the MapNotify
+  return true;
+}
 
 bool AwaitX11Input(int alsoWatch, int timeoutMs) {
   Display* display = ConnectionOfOurWindows();
