@@ -17,6 +17,8 @@ void ClearAlpha(const display::PixelSurface& client, int columns, int rows) {
   }
 }
 
+bool keepFramesInFlightForTesting = false;
+
 }  // namespace
 
 PresentReader::~PresentReader() {
@@ -53,7 +55,20 @@ void PresentReader::CopyFrame(BackBuffer& source, InFlight& frame) {
                     sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
+bool PresentReader::KeepsFramesInFlight() {
+  if (!rendererKnown_) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRenderer_ = renderer && IsSoftwareRenderer(renderer);
+    rendererKnown_ = true;
+  }
+  return !softwareRenderer_ || keepFramesInFlightForTesting;
+}
+
 void PresentReader::Present(BackBuffer& source, HWND window, int width, int height) {
+  if (!KeepsFramesInFlight()) {
+    PresentAtOnce(source, window, width, height);
+    return;
+  }
   InFlight& frame = frames_[next_];
   next_ = (next_ + 1) % kFramesInFlight;
   if (frame.window) display::FinishFrame(frame.window);  // its target is wanted again
@@ -66,6 +81,22 @@ void PresentReader::Present(BackBuffer& source, HWND window, int width, int heig
   display::PresentFrameLater(window, [this, &frame](const display::PixelSurface& client) { WriteFrame(frame, client); });
 }
 
+// The back buffer itself is read when no stretch is needed, else its stretched copy.
+void PresentReader::PresentAtOnce(BackBuffer& source, HWND window, int width, int height) {
+  GLuint framebuffer = source.ResolvedFramebuffer();
+  if (static_cast<int>(source.Width()) != width || static_cast<int>(source.Height()) != height) {
+    InFlight& target = frames_[0];
+    if (target.window) display::FinishFrame(target.window);
+    PrepareTarget(target, width, height);
+    CopyFrame(source, target);
+    framebuffer = target.framebuffer;
+  }
+  display::PresentFrameLater(window, [framebuffer, width, height](const display::PixelSurface& client) {
+    ReadFrame(framebuffer, width, height, client);
+  });
+  display::FinishFrame(window);
+}
+
 void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& client) {
   const EGLContext previous = eglGetCurrentContext();
   const EGLDisplay previousDisplay = eglGetCurrentDisplay();
@@ -76,20 +107,26 @@ void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& cli
   glClientWaitSync(frame.copied, 0, GL_TIMEOUT_IGNORED);
   glDeleteSync(frame.copied);
   frame.copied = nullptr;
-  GLint readFramebuffer = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
-  const int columns = std::min(frame.width, client.width), rows = std::min(frame.height, client.height);
-  glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  ClearAlpha(client, columns, rows);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  ReadFrame(frame.framebuffer, frame.width, frame.height, client);
   frame.window = nullptr;
   // A writer may run inside another device's calls (GDI drawing, a screenshot): its context goes back.
   if (previous != EGL_NO_CONTEXT && previous != eglGetCurrentContext())
     eglMakeCurrent(previousDisplay, previousDraw, previousRead, previous);
 }
+
+void PresentReader::ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client) {
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
+  const int columns = std::min(width, client.width), rows = std::min(height, client.height);
+  glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  ClearAlpha(client, columns, rows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+}
+
+void PresentReader::KeepFramesInFlightForTesting(bool keep) { keepFramesInFlightForTesting = keep; }
 
 }  // namespace platform::d3d9

@@ -1,5 +1,8 @@
 // Presents the back buffer, stretched over the client area as Direct3D presents a whole back
-// buffer into a whole client area. Present copies the frame on the rasteriser into a target of
+// buffer into a whole client area. On a software rasteriser a read-back makes the driver finish
+// everything queued, so a frame kept in flight would only cost a copy: there Present reads the
+// frame into the window at once, from the back buffer itself unless it is stretched. Elsewhere
+// (a GPU) Present copies the frame on the rasteriser into a target of
 // its own (one per frame in flight) and the window takes it when it needs it
 // (display::PresentFrameLater): at the latest at the next Present, after that one has set its
 // own frame going, so the CPU reads the previous frame while the rasteriser draws the next. The
@@ -27,6 +30,9 @@ class PresentReader {
   // a renderbuffer behind the state cache.
   void Present(BackBuffer& source, HWND window, int width, int height);
 
+  // Keeps frames in flight on a software rasteriser too, so that tests reach that path.
+  static void KeepFramesInFlightForTesting(bool keep);
+
  private:
   struct InFlight {
     GLuint framebuffer = 0;
@@ -37,13 +43,18 @@ class PresentReader {
   };
   static constexpr int kFramesInFlight = 2;
 
+  bool KeepsFramesInFlight();
+  void PresentAtOnce(BackBuffer& source, HWND window, int width, int height);
   static void PrepareTarget(InFlight& frame, int width, int height);
   static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
+  // Reads width × height of `framebuffer` into the client rows, alpha byte cleared.
+  static void ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client);
 
   EglContext& context_;
   InFlight frames_[kFramesInFlight];
   int next_ = 0;
+  bool rendererKnown_ = false, softwareRenderer_ = false;
 };
 
 }  // namespace platform::d3d9
