@@ -6,14 +6,32 @@
 namespace platform::d3d9 {
 namespace {
 
-// GL reads the frame's alpha into each pixel's top byte; the window holds 0x00RRGGBB. Clearing
-// it here, over rows still in the cache, costs the main thread about a tenth of a millisecond
-// at 750 x 450 while the rasteriser goes on; clearing it on the rasteriser (a colour-masked
-// clear of the copy) cost llvmpipe about 5 ms a frame at 4 and 15 threads.
-void ClearAlpha(const display::PixelSurface& client, int columns, int rows) {
+// The window holds 0x00RRGGBB. GL reads the frame in the order the driver keeps it (its
+// implementation read format), as that order costs it a copy and any other a conversion per
+// pixel (llvmpipe keeps R8G8B8A8: reading it as BGRA cost its own swizzle loop about 0.3 ms a
+// frame at 750 x 450); the pixels are put into the window's order here, over rows still in the
+// cache, together with clearing the alpha byte GL reads into each (a colour-masked clear on the
+// rasteriser instead cost llvmpipe about 5 ms a frame at 4 and 15 threads).
+enum class ReadOrder { Bgra, Rgba };
+
+ReadOrder PreferredReadOrder() {
+  GLint format = 0, type = 0;
+  glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+  glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+  return format == GL_RGBA && type == GL_UNSIGNED_BYTE ? ReadOrder::Rgba : ReadOrder::Bgra;
+}
+
+uint32_t WindowPixelOfBgra(uint32_t pixel) { return pixel & 0x00FFFFFFu; }
+
+uint32_t WindowPixelOfRgba(uint32_t pixel) {  // bytes R, G, B, A: 0xAABBGGRR in a word
+  return (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+}
+
+template <uint32_t (*WindowPixel)(uint32_t)>
+void ToWindowPixels(const display::PixelSurface& client, int columns, int rows) {
   for (int y = 0; y < rows; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(client.pixels) + static_cast<ptrdiff_t>(y) * client.pitch);
-    for (int x = 0; x < columns; ++x) row[x] &= 0x00FFFFFFu;
+    for (int x = 0; x < columns; ++x) row[x] = WindowPixel(row[x]);
   }
 }
 
@@ -121,9 +139,14 @@ void PresentReader::ReadFrame(GLuint framebuffer, int width, int height, const d
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
   const int columns = std::min(width, client.width), rows = std::min(height, client.height);
-  glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
+  if (PreferredReadOrder() == ReadOrder::Rgba) {
+    glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, client.pixels);
+    ToWindowPixels<WindowPixelOfRgba>(client, columns, rows);
+  } else {
+    glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
+    ToWindowPixels<WindowPixelOfBgra>(client, columns, rows);
+  }
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  ClearAlpha(client, columns, rows);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
 }
 

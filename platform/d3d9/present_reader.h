@@ -48,7 +48,7 @@ class PresentReader {
   static void PrepareTarget(InFlight& frame, int width, int height);
   static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
-  // Reads width × height of `framebuffer` into the client rows, alpha byte cleared.
+  // Reads width × height of `framebuffer` into the client rows as 0x00RRGGBB.
   static void ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client);
 
   EglContext& context_;
