@@ -12,13 +12,12 @@ namespace {
 // frame at 750 x 450); the pixels are put into the window's order here, over rows still in the
 // cache, together with clearing the alpha byte GL reads into each (a colour-masked clear on the
 // rasteriser instead cost llvmpipe about 5 ms a frame at 4 and 15 threads).
-enum class ReadOrder { Bgra, Rgba };
-
-ReadOrder PreferredReadOrder() {
+// Asks about the bound read framebuffer.
+bool PrefersRgbaReads() {
   GLint format = 0, type = 0;
   glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
   glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-  return format == GL_RGBA && type == GL_UNSIGNED_BYTE ? ReadOrder::Rgba : ReadOrder::Bgra;
+  return format == GL_RGBA && type == GL_UNSIGNED_BYTE;
 }
 
 uint32_t WindowPixelOfBgra(uint32_t pixel) { return pixel & 0x00FFFFFFu; }
@@ -109,7 +108,7 @@ void PresentReader::PresentAtOnce(BackBuffer& source, HWND window, int width, in
     CopyFrame(source, target);
     framebuffer = target.framebuffer;
   }
-  display::PresentFrameLater(window, [framebuffer, width, height](const display::PixelSurface& client) {
+  display::PresentFrameLater(window, [this, framebuffer, width, height](const display::PixelSurface& client) {
     ReadFrame(framebuffer, width, height, client);
   });
   display::FinishFrame(window);
@@ -139,7 +138,14 @@ void PresentReader::ReadFrame(GLuint framebuffer, int width, int height, const d
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
   const int columns = std::min(width, client.width), rows = std::min(height, client.height);
-  if (PreferredReadOrder() == ReadOrder::Rgba) {
+  // The driver's answer costs about 10 us (llvmpipe), so it is kept for the framebuffer. A GL
+  // name used again for another framebuffer would only make reads slower: either order reads
+  // right.
+  if (framebuffer != orderFramebuffer_) {
+    orderFramebuffer_ = framebuffer;
+    readsRgba_ = PrefersRgbaReads();
+  }
+  if (readsRgba_) {
     glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, client.pixels);
     ToWindowPixels<WindowPixelOfRgba>(client, columns, rows);
   } else {

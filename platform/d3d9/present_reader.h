@@ -49,12 +49,14 @@ class PresentReader {
   static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
   // Reads width × height of `framebuffer` into the client rows as 0x00RRGGBB.
-  static void ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client);
+  void ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client);
 
   EglContext& context_;
   InFlight frames_[kFramesInFlight];
   int next_ = 0;
   bool rendererKnown_ = false, softwareRenderer_ = false;
+  GLuint orderFramebuffer_ = 0;  // the framebuffer readsRgba_ was asked for
+  bool readsRgba_ = false;
 };
 
 }  // namespace platform::d3d9
