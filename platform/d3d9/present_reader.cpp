@@ -9,9 +9,9 @@ namespace {
 // The window holds 0x00RRGGBB. GL reads the frame in the order the driver keeps it (its
 // implementation read format), as that order costs it a copy and any other a conversion per
 // pixel (llvmpipe keeps R8G8B8A8: reading it as BGRA cost its own swizzle loop about 0.3 ms a
-// frame at 750 x 450); the pixels are put into the window's order here, over rows still in the
-// cache, together with clearing the alpha byte GL reads into each (a colour-masked clear on the
-// rasteriser instead cost llvmpipe about 5 ms a frame at 4 and 15 threads).
+// frame at 750 x 450); the pixels are put into the window's order here, together with clearing
+// the alpha byte GL reads into each (a colour-masked clear on the rasteriser instead cost
+// llvmpipe about 5 ms a frame at 4 and 15 threads).
 // Asks about the bound read framebuffer.
 bool PrefersRgbaReads() {
   GLint format = 0, type = 0;
@@ -108,10 +108,12 @@ void PresentReader::PresentAtOnce(BackBuffer& source, HWND window, int width, in
     CopyFrame(source, target);
     framebuffer = target.framebuffer;
   }
-  display::PresentFrameLater(window, [this, framebuffer, width, height](const display::PixelSurface& client) {
-    ReadFrame(framebuffer, width, height, client);
-  });
-  display::FinishFrame(window);
+  // The back buffer is drawn again next, so its pixels are read now; they are put into the
+  // window's order only when someone needs the frame (never when headless and nothing looks).
+  const bool rgba = ReadsRgba(framebuffer);
+  display::PresentFrameInTwoSteps(
+      window, [&](const display::PixelSurface& client) { ReadRows(framebuffer, width, height, rgba, client); },
+      [width, height, rgba](const display::PixelSurface& client) { ToWindowOrder(width, height, rgba, client); });
 }
 
 void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& client) {
@@ -124,36 +126,50 @@ void PresentReader::WriteFrame(InFlight& frame, const display::PixelSurface& cli
   glClientWaitSync(frame.copied, 0, GL_TIMEOUT_IGNORED);
   glDeleteSync(frame.copied);
   frame.copied = nullptr;
-  ReadFrame(frame.framebuffer, frame.width, frame.height, client);
+  const bool rgba = ReadsRgba(frame.framebuffer);
+  ReadRows(frame.framebuffer, frame.width, frame.height, rgba, client);
+  ToWindowOrder(frame.width, frame.height, rgba, client);
   frame.window = nullptr;
   // A writer may run inside another device's calls (GDI drawing, a screenshot): its context goes back.
   if (previous != EGL_NO_CONTEXT && previous != eglGetCurrentContext())
     eglMakeCurrent(previousDisplay, previousDraw, previousRead, previous);
 }
 
-void PresentReader::ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client) {
+// The driver's answer costs about 10 us (llvmpipe), so it is kept for the framebuffer. A GL name
+// used again for another framebuffer would only make reads slower: either order reads right.
+bool PresentReader::ReadsRgba(GLuint framebuffer) {
+  if (framebuffer == orderFramebuffer_) return readsRgba_;
+  GLint readFramebuffer = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  orderFramebuffer_ = framebuffer;
+  readsRgba_ = PrefersRgbaReads();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+  return readsRgba_;
+}
+
+void PresentReader::ReadRows(GLuint framebuffer, int width, int height, bool rgba,
+                             const display::PixelSurface& client) {
   GLint readFramebuffer = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, client.pitch / 4);
   const int columns = std::min(width, client.width), rows = std::min(height, client.height);
-  // The driver's answer costs about 10 us (llvmpipe), so it is kept for the framebuffer. A GL
-  // name used again for another framebuffer would only make reads slower: either order reads
-  // right.
-  if (framebuffer != orderFramebuffer_) {
-    orderFramebuffer_ = framebuffer;
-    readsRgba_ = PrefersRgbaReads();
-  }
-  if (readsRgba_) {
+  if (rgba)
     glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, client.pixels);
-    ToWindowPixels<WindowPixelOfRgba>(client, columns, rows);
-  } else {
+  else
     glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, client.pixels);
-    ToWindowPixels<WindowPixelOfBgra>(client, columns, rows);
-  }
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+}
+
+void PresentReader::ToWindowOrder(int width, int height, bool rgba, const display::PixelSurface& client) {
+  const int columns = std::min(width, client.width), rows = std::min(height, client.height);
+  if (rgba)
+    ToWindowPixels<WindowPixelOfRgba>(client, columns, rows);
+  else
+    ToWindowPixels<WindowPixelOfBgra>(client, columns, rows);
 }
 
 void PresentReader::KeepFramesInFlightForTesting(bool keep) { keepFramesInFlightForTesting = keep; }

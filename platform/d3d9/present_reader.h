@@ -1,7 +1,9 @@
 // Presents the back buffer, stretched over the client area as Direct3D presents a whole back
 // buffer into a whole client area. On a software rasteriser a read-back makes the driver finish
 // everything queued, so a frame kept in flight would only cost a copy: there Present reads the
-// frame into the window at once, from the back buffer itself unless it is stretched. Elsewhere
+// frame into the window at once, from the back buffer itself unless it is stretched, and leaves
+// the pass that puts the pixels into the window's order to the window (display::
+// PresentFrameInTwoSteps: a headless window runs it only for a frame something looks at). Elsewhere
 // (a GPU) Present copies the frame on the rasteriser into a target of
 // its own (one per frame in flight) and the window takes it when it needs it
 // (display::PresentFrameLater): at the latest at the next Present, after that one has set its
@@ -48,8 +50,12 @@ class PresentReader {
   static void PrepareTarget(InFlight& frame, int width, int height);
   static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
-  // Reads width × height of `framebuffer` into the client rows as 0x00RRGGBB.
-  void ReadFrame(GLuint framebuffer, int width, int height, const display::PixelSurface& client);
+  // Whether `framebuffer` is read as RGBA (else BGRA), the order the driver keeps it in.
+  bool ReadsRgba(GLuint framebuffer);
+  // Reads width × height of `framebuffer` into the client rows in that order; ToWindowOrder
+  // then makes them the window's 0x00RRGGBB.
+  static void ReadRows(GLuint framebuffer, int width, int height, bool rgba, const display::PixelSurface& client);
+  static void ToWindowOrder(int width, int height, bool rgba, const display::PixelSurface& client);
 
   EglContext& context_;
   InFlight frames_[kFramesInFlight];
