@@ -77,10 +77,11 @@ HRESULT Device::SetFVF(DWORD fvf) {
   VertexLayout layout;
   if (fvf != 0 && !LayoutFromFvf(fvf, &layout)) return D3DERR_INVALIDCALL;
   DeviceState& target = Target();
+  const bool changed = target.fvf != fvf || target.declaration.get() != nullptr;
   target.fvf = fvf;
   target.declaration.Reset(nullptr);
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
-  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
+  if (changed) NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 
@@ -94,10 +95,11 @@ HRESULT Device::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) {
   VertexDeclaration* ours = declaration ? VertexDeclaration::FromInterface(declaration) : nullptr;
   if (declaration && (!ours || ours->OwnerDevice() != this)) return D3DERR_INVALIDCALL;
   DeviceState& target = Target();
+  const bool changed = target.declaration.get() != ours || target.fvf != 0;
   target.declaration.Reset(ours);
   target.fvf = 0;
   if (StateMask* mask = RecordingMask()) mask->vertexLayout = true;
-  NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
+  if (changed) NoteChange(kFixedProgramWork | kVertexInputWork | kUserPointerInputWork);
   return D3D_OK;
 }
 
@@ -114,11 +116,12 @@ HRESULT Device::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UIN
   if (buffer && (!ours || ours->OwnerDevice() != this)) return D3DERR_INVALIDCALL;
   if (ours && offset > ours->Storage().Length()) return D3DERR_INVALIDCALL;
   StreamSource& source = Target().streams[stream];
+  const bool changed = source.buffer.get() != ours || source.offset != offset || source.stride != stride;
   source.buffer.Reset(ours);
   source.offset = offset;
   source.stride = stride;
   if (StateMask* mask = RecordingMask()) mask->streams.set(stream);
-  NoteChange(kVertexInputWork);
+  if (changed) NoteChange(kVertexInputWork);
   return D3D_OK;
 }
 

@@ -1,5 +1,10 @@
 // Presents the back buffer, stretched over the client area as Direct3D presents a whole back
-// buffer into a whole client area. Present copies the frame on the rasteriser into a target of
+// buffer into a whole client area. On a software rasteriser a read-back makes the driver finish
+// everything queued, so a frame kept in flight would only cost a copy: there Present reads the
+// frame into the window at once, from the back buffer itself unless it is stretched, and leaves
+// the pass that puts the pixels into the window's order to the window (display::
+// PresentFrameInTwoSteps: a headless window runs it only for a frame something looks at). Elsewhere
+// (a GPU) Present copies the frame on the rasteriser into a target of
 // its own (one per frame in flight) and the window takes it when it needs it
 // (display::PresentFrameLater): at the latest at the next Present, after that one has set its
 // own frame going, so the CPU reads the previous frame while the rasteriser draws the next. The
@@ -27,6 +32,9 @@ class PresentReader {
   // a renderbuffer behind the state cache.
   void Present(BackBuffer& source, HWND window, int width, int height);
 
+  // Keeps frames in flight on a software rasteriser too, so that tests reach that path.
+  static void KeepFramesInFlightForTesting(bool keep);
+
  private:
   struct InFlight {
     GLuint framebuffer = 0;
@@ -37,13 +45,24 @@ class PresentReader {
   };
   static constexpr int kFramesInFlight = 2;
 
+  bool KeepsFramesInFlight();
+  void PresentAtOnce(BackBuffer& source, HWND window, int width, int height);
   static void PrepareTarget(InFlight& frame, int width, int height);
   static void CopyFrame(BackBuffer& source, InFlight& frame);
   void WriteFrame(InFlight& frame, const display::PixelSurface& client);
+  // Whether `framebuffer` is read as RGBA (else BGRA), the order the driver keeps it in.
+  bool ReadsRgba(GLuint framebuffer);
+  // Reads width × height of `framebuffer` into the client rows in that order; ToWindowOrder
+  // then makes them the window's 0x00RRGGBB.
+  static void ReadRows(GLuint framebuffer, int width, int height, bool rgba, const display::PixelSurface& client);
+  static void ToWindowOrder(int width, int height, bool rgba, const display::PixelSurface& client);
 
   EglContext& context_;
   InFlight frames_[kFramesInFlight];
   int next_ = 0;
+  bool rendererKnown_ = false, softwareRenderer_ = false;
+  GLuint orderFramebuffer_ = 0;  // the framebuffer readsRgba_ was asked for
+  bool readsRgba_ = false;
 };
 
 }  // namespace platform::d3d9

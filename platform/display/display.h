@@ -52,6 +52,12 @@ bool WindowClientSize(HWND window, int* width, int* height);
 // stale handle.
 using FrameWriter = std::function<void(const PixelSurface& client)>;
 bool PresentFrameLater(HWND window, FrameWriter write);
+// A frame that `read` puts into the client rows now but whose pixels still want a last pass,
+// `finish`. Headless, the finish is the frame in flight, as PresentFrameLater's writer (counted
+// at once, called when the frame is first needed), and a frame whose finish is still to come when
+// the next such frame arrives is replaced unfinished, as nothing can have seen it; elsewhere the
+// frame is finished and shown at once. False for a stale handle.
+bool PresentFrameInTwoSteps(HWND window, const FrameWriter& read, FrameWriter finish);
 // Writes and shows the window's frame in flight now, if it has one.
 void FinishFrame(HWND window);
 // Copies a frame (rows of 32-bit 0x00RRGGBB, top-down) into the window's client area now, as

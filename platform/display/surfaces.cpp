@@ -47,6 +47,7 @@ void FinishFrameInFlight(BackendWindow* window) {
   if (!window->frameInFlight) return;
   const FrameWriter write = std::move(window->frameInFlight);
   window->frameInFlight = nullptr;
+  window->frameInFlightReplaceable = false;
   write(ClientRows(window));
   KeepFrameIfAsked(window);
   ShowSurface(window);
@@ -84,6 +85,19 @@ bool PresentFrameLater(HWND window, FrameWriter write) {
   FinishFrameInFlight(found);
   found->frameInFlight = std::move(write);
   CountFrame(found);
+  return true;
+}
+
+bool PresentFrameInTwoSteps(HWND window, const FrameWriter& read, FrameWriter finish) {
+  BackendWindow* found = FindWindow(window);
+  if (!found || !read || !finish) return false;
+  if (found->frameInFlightReplaceable) found->frameInFlight = nullptr;  // only ever so when headless
+  FinishFrameInFlight(found);
+  read(ClientRows(found));
+  found->frameInFlight = std::move(finish);
+  found->frameInFlightReplaceable = true;
+  CountFrame(found);
+  if (!IsHeadless()) FinishFrameInFlight(found);  // shown now, as PresentFrame's frames are
   return true;
 }
 

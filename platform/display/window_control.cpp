@@ -177,7 +177,10 @@ void SetBackendAlwaysOnTop(HWND window, bool onTop) {
 }
 
 void SetBackendClientTop(HWND window, int rows) {
-  if (BackendWindow* found = FindWindow(window)) found->clientTop = std::max(rows, 0);
+  BackendWindow* found = FindWindow(window);
+  if (!found || found->clientTop == std::max(rows, 0)) return;
+  FinishFrameInFlight(found);  // the frame was made for the old rows
+  found->clientTop = std::max(rows, 0);
 }
 
 void SetBackendMinimumSize(HWND window, int width, int height) {

@@ -42,6 +42,7 @@ struct BackendWindow {
   bool deviceCursorShown = false;
   // The presented frame not yet written into `pixels` (see PresentFrameLater).
   FrameWriter frameInFlight;
+  bool frameInFlightReplaceable = false;  // a second step of PresentFrameInTwoSteps
   // The client area as last presented, kept only while a screenshot is asked for.
   std::vector<uint32_t> lastFrame;
   int lastFrameWidth = 0;

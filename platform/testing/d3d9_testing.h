@@ -30,6 +30,11 @@ void InstallPresentClock(PresentClock* clock);
 // While set, Direct3DCreate9 returns null, as it does when no OpenGL 3.3 context can be made.
 void FailDirect3DCreate9(bool fail);
 
+// While set, Present keeps each frame in flight (copied on the rasteriser, read by the window
+// when it needs it) on a software rasteriser too, as it does on a GPU; unset, it reads frames
+// there at once.
+void KeepPresentedFramesInFlight(bool keep);
+
 // The next GL allocation of a device (texture, buffer, back buffer) reports GL_OUT_OF_MEMORY.
 void FailNextGlAllocation();
 

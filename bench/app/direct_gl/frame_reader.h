@@ -1,6 +1,6 @@
-// The twin's read-back of every frame, pipelined as the runtime's Present is: the frame is
-// copied on the rasteriser into one of two targets and read into memory at the next frame,
-// after that one has been set going.
+// The twin's read-back of every frame, pipelined as the runtime's Present is on a GPU: the
+// frame is copied on the rasteriser into one of two targets and read into memory at the next
+// frame, after that one has been set going.
 #pragma once
 
 #define GL_GLEXT_PROTOTYPES 1

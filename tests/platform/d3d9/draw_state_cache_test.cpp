@@ -226,6 +226,47 @@ TEST_F(DrawStateCacheTest, StreamAndUserPointerDrawsInTurnEachReadTheirOwnVertic
   buffer->Release();
 }
 
+// Setting a stream or a format again as it is changes nothing; another offset into the same
+// buffer, or another stride, is read from at the next draw.
+TEST_F(DrawStateCacheTest, AStreamSetAgainDrawsAsBeforeAndAnotherOffsetOrStrideReadsFromThere) {
+  TlVertex vertices[12];
+  Quad(vertices, 0, 8, 16, 16, kRed);
+  Quad(vertices + 4, 16, 8, 16, 16, kGreen);
+  for (int i = 0; i < 4; ++i) {  // a blue quad in every other vertex of the last eight
+    vertices[8 + i] = vertices[i];
+    vertices[8 + i].x += 32;
+    vertices[8 + i].color = kBlue;
+  }
+  // Read at twice the stride from vertex 8 on, the quad's corners are vertices 8, 10, 12 and 14.
+  TlVertex spread[16];
+  for (int i = 0; i < 8; ++i) spread[i] = vertices[i];
+  for (int i = 0; i < 4; ++i) spread[8 + 2 * i] = spread[9 + 2 * i] = vertices[8 + i];
+  IDirect3DVertexBuffer9* buffer = nullptr;
+  ASSERT_EQ(device->CreateVertexBuffer(sizeof spread, 0, kTlFvf, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
+  void* bits = nullptr;
+  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
+  std::memcpy(bits, spread, sizeof spread);
+  buffer->Unlock();
+  struct Step {
+    UINT offset, stride;
+  };
+  const UINT stride = sizeof(TlVertex);
+  ClearBlack();
+  device->BeginScene();
+  for (Step step : {Step{0, stride}, Step{0, stride}, Step{4 * stride, stride}, Step{8 * stride, 2 * stride}}) {
+    device->SetFVF(kTlFvf);
+    device->SetStreamSource(0, buffer, step.offset, step.stride);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0, 2), D3D_OK);
+  }
+  device->EndScene();
+  const std::vector<uint32_t> pixels = ReadBack();
+  EXPECT_EQ(At(pixels, 8, 16), Rgb(kRed));
+  EXPECT_EQ(At(pixels, 24, 16), Rgb(kGreen)) << "the second quad, four vertices on";
+  EXPECT_EQ(At(pixels, 40, 16), Rgb(kBlue)) << "the third quad, read at twice the stride";
+  device->SetStreamSource(0, nullptr, 0, 0);
+  buffer->Release();
+}
+
 // Two vertex formats of the same size: the second must not read through the first one's
 // attribute pointers (its texture coordinates sit where the first had its colours).
 TEST_F(DrawStateCacheTest, UserPointerDrawsOfTwoFormatsOfOneSizeEachReadTheirOwnElements) {

@@ -1,5 +1,6 @@
 // Present into the window surface: the pixels drawn, stretched over the client area, counted
-// and kept by the display backend.
+// and kept by the display backend. Each test runs on both paths: frames read as the renderer
+// calls for (at once on a software rasteriser) and frames kept in flight, as on a GPU.
 #include <cstdio>
 #include <string>
 
@@ -16,8 +17,19 @@ namespace {
 
 constexpr D3DCOLOR kBlue = 0xFF0000FF, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
 
-class PresentTest : public DeviceTest {
+enum class PresentPath { AsTheRendererCallsFor, FramesKeptInFlight };
+
+class PresentTest : public DeviceTest, public ::testing::WithParamInterface<PresentPath> {
  protected:
+  void SetUp() override {
+    platform::d3d9::testing::KeepPresentedFramesInFlight(GetParam() == PresentPath::FramesKeptInFlight);
+    DeviceTest::SetUp();
+  }
+  void TearDown() override {
+    DeviceTest::TearDown();
+    platform::d3d9::testing::KeepPresentedFramesInFlight(false);
+  }
+
   // The client area of the window as the backend holds it, 0x00RRGGBB.
   platform::testing::WindowPixels Window() {
     platform::testing::WindowPixels pixels;
@@ -55,7 +67,7 @@ class PresentTest : public DeviceTest {
   }
 };
 
-TEST_F(PresentTest, TheWindowShowsTheClearedAndTexturedFrameTexelForTexel) {
+TEST_P(PresentTest, TheWindowShowsTheClearedAndTexturedFrameTexelForTexel) {
   IDirect3DTexture9* texture = MakeTexture(8);
   device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kBlue, 1.0f, 0);
   device->BeginScene();
@@ -81,7 +93,7 @@ TEST_F(PresentTest, TheWindowShowsTheClearedAndTexturedFrameTexelForTexel) {
   EXPECT_EQ(ClientAt(shown, kWidth - 1, kHeight - 1), 0x0000FFu);
 }
 
-TEST_F(PresentTest, PresentedPixelsHaveNoAlphaByteWhateverTheBackBufferFormat) {
+TEST_P(PresentTest, PresentedPixelsHaveNoAlphaByteWhateverTheBackBufferFormat) {
   for (D3DFORMAT format : {D3DFMT_X8R8G8B8, D3DFMT_A8R8G8B8, D3DFMT_R5G6B5}) {
     ResetBackBuffer(kWidth, kHeight, format);
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0x80FF0000, 1.0f, 0);
@@ -91,7 +103,7 @@ TEST_F(PresentTest, PresentedPixelsHaveNoAlphaByteWhateverTheBackBufferFormat) {
   }
 }
 
-TEST_F(PresentTest, ABackBufferOfAnotherSizeIsStretchedOverTheWholeClientArea) {
+TEST_P(PresentTest, ABackBufferOfAnotherSizeIsStretchedOverTheWholeClientArea) {
   struct Case {
     UINT width, height;
   };
@@ -110,7 +122,7 @@ TEST_F(PresentTest, ABackBufferOfAnotherSizeIsStretchedOverTheWholeClientArea) {
   }
 }
 
-TEST_F(PresentTest, AMultisampledFrameIsResolvedWhollyAfterAClearOfOneRectangle) {
+TEST_P(PresentTest, AMultisampledFrameIsResolvedWhollyAfterAClearOfOneRectangle) {
   D3DPRESENT_PARAMETERS p = WindowedParameters();
   p.Flags = 0;
   p.MultiSampleType = D3DMULTISAMPLE_4_SAMPLES;
@@ -131,13 +143,13 @@ TEST_F(PresentTest, AMultisampledFrameIsResolvedWhollyAfterAClearOfOneRectangle)
   EXPECT_EQ(ClientAt(shown, kWidth - 2, kHeight - 2), 0x00FF00u);
 }
 
-TEST_F(PresentTest, PresentIntoAWindowTheBackendDoesNotKnowIsAnInvalidCall) {
+TEST_P(PresentTest, PresentIntoAWindowTheBackendDoesNotKnowIsAnInvalidCall) {
   HWND stale = reinterpret_cast<HWND>(uintptr_t{0x7fff});
   EXPECT_EQ(device->Present(nullptr, nullptr, stale, nullptr), D3DERR_INVALIDCALL);
   EXPECT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
 }
 
-TEST_F(PresentTest, OnlyFramesReallyPresentedCountTowardsTheExitKnob) {
+TEST_P(PresentTest, OnlyFramesReallyPresentedCountTowardsTheExitKnob) {
   setenv("PLATFORM_EXIT_AFTER_FRAMES", "2", 1);
   CloseCommandQueued();
   ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
@@ -153,7 +165,7 @@ TEST_F(PresentTest, OnlyFramesReallyPresentedCountTowardsTheExitKnob) {
   unsetenv("PLATFORM_EXIT_AFTER_FRAMES");
 }
 
-TEST_F(PresentTest, TheScreenshotKnobWritesTheLastPresentedFrameStretched) {
+TEST_P(PresentTest, TheScreenshotKnobWritesTheLastPresentedFrameStretched) {
   const std::string path = ::testing::TempDir() + "d3d9_present_screenshot.png";
   std::remove(path.c_str());
   setenv("PLATFORM_SCREENSHOT", path.c_str(), 1);
@@ -180,7 +192,7 @@ TEST_F(PresentTest, TheScreenshotKnobWritesTheLastPresentedFrameStretched) {
   std::remove(path.c_str());
 }
 
-TEST_F(PresentTest, EveryRowLandsInItsOwnRowOfTheClientAreaBelowTheMenuStrip) {
+TEST_P(PresentTest, EveryRowLandsInItsOwnRowOfTheClientAreaBelowTheMenuStrip) {
   constexpr int kMenuRows = 5;
   platform::display::SetBackendClientTop(window, kMenuRows);
   constexpr UINT kClientHeight = kHeight - kMenuRows;
@@ -197,7 +209,7 @@ TEST_F(PresentTest, EveryRowLandsInItsOwnRowOfTheClientAreaBelowTheMenuStrip) {
     for (UINT x : {0u, kWidth / 2, kWidth - 1}) EXPECT_EQ(ClientAt(shown, x, y), rowColour(y) & 0xFFFFFF) << x << "," << y;
 }
 
-TEST_F(PresentTest, TheExitKnobsLastFrameIsTheOneTheWindowShows) {
+TEST_P(PresentTest, TheExitKnobsLastFrameIsTheOneTheWindowShows) {
   setenv("PLATFORM_EXIT_AFTER_FRAMES", "3", 1);
   CloseCommandQueued();
   for (D3DCOLOR colour : {kRed, kGreen, kBlue}) {
@@ -209,7 +221,7 @@ TEST_F(PresentTest, TheExitKnobsLastFrameIsTheOneTheWindowShows) {
   EXPECT_EQ(ClientAt(Window(), 5, 5), 0x0000FFu);
 }
 
-TEST_F(PresentTest, TheScreenshotIsTheLastFramePresentedWhenTheWindowGoesBeforeTheDevice) {
+TEST_P(PresentTest, TheScreenshotIsTheLastFramePresentedWhenTheWindowGoesBeforeTheDevice) {
   const std::string path = ::testing::TempDir() + "d3d9_present_last_frame.png";
   std::remove(path.c_str());
   setenv("PLATFORM_SCREENSHOT", path.c_str(), 1);
@@ -232,7 +244,7 @@ TEST_F(PresentTest, TheScreenshotIsTheLastFramePresentedWhenTheWindowGoesBeforeT
   std::remove(path.c_str());
 }
 
-TEST_F(PresentTest, DrawingIntoTheWindowAfterAPresentGoesOverTheFrame) {
+TEST_P(PresentTest, DrawingIntoTheWindowAfterAPresentGoesOverTheFrame) {
   device->Clear(0, nullptr, D3DCLEAR_TARGET, kRed, 1.0f, 0);
   ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
   platform::display::PixelSurface surface;
@@ -245,5 +257,12 @@ TEST_F(PresentTest, DrawingIntoTheWindowAfterAPresentGoesOverTheFrame) {
   EXPECT_EQ(ClientAt(shown, 9, 7), 0x123456u);
   EXPECT_EQ(ClientAt(shown, 10, 7), 0xFF0000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PresentTest,
+                         ::testing::Values(PresentPath::AsTheRendererCallsFor, PresentPath::FramesKeptInFlight),
+                         [](const ::testing::TestParamInfo<PresentPath>& info) {
+                           return info.param == PresentPath::FramesKeptInFlight ? "FramesKeptInFlight"
+                                                                                 : "AsTheRendererCallsFor";
+                         });
 
 }  // namespace

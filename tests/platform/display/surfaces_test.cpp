@@ -187,3 +187,79 @@ TEST_F(FrameInFlightTest, AHeadlessWindowsSdlSurfaceIsNeverWritten) {
   EXPECT_EQ(static_cast<uint32_t*>(shown->pixels)[50 * (shown->pitch / 4) + 50], 0x00ABCDEFu);
   SDL_UnlockSurface(shown);
 }
+
+// A frame in two steps: the read writes `raw` into the rows now, the finish turns each pixel
+// into `raw | 0x000F0000` when the frame is needed, and counts its calls.
+class TwoStepFrameTest : public FrameInFlightTest {
+ protected:
+  void PresentInTwoSteps(uint32_t raw) {
+    ASSERT_TRUE(PresentFrameInTwoSteps(
+        window, [raw](const PixelSurface& client) { Fill(client, [raw](uint32_t) { return raw; }); },
+        [this](const PixelSurface& client) {
+          ++finishes;
+          Fill(client, [](uint32_t pixel) { return pixel | 0x000F0000u; });
+        }));
+  }
+  template <class Change>
+  static void Fill(const PixelSurface& client, Change change) {
+    for (int y = 0; y < client.height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(client.pixels) + y * client.pitch);
+      for (int x = 0; x < client.width; ++x) row[x] = change(row[x]);
+    }
+  }
+  int finishes = 0;
+};
+
+TEST_F(TwoStepFrameTest, TheReadIsAtOnceAndTheFinishOnceWhenTheFrameIsNeeded) {
+  PresentInTwoSteps(0x00000011);
+  EXPECT_EQ(finishes, 0);
+  EXPECT_EQ(ClientPixel(5, 5), 0x000F0011u);
+  EXPECT_EQ(finishes, 1);
+  FinishFrame(window);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(TwoStepFrameTest, HeadlessAFrameNobodyNeededIsReplacedUnfinishedByTheNext) {
+  PresentInTwoSteps(0x00000011);
+  PresentInTwoSteps(0x00000022);
+  EXPECT_EQ(finishes, 0);
+  EXPECT_EQ(ClientPixel(5, 5), 0x000F0022u);
+  EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(TwoStepFrameTest, AFramePresentedForLaterIsWrittenBeforeATwoStepFrameReadsOverIt) {
+  PresentLater(0x00000033);
+  PresentInTwoSteps(0x00000044);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(ClientPixel(5, 5), 0x000F0044u);
+}
+
+TEST_F(TwoStepFrameTest, EveryTwoStepFrameCountsTowardsTheExitKnob) {
+  setenv("PLATFORM_EXIT_AFTER_FRAMES", "2", 1);
+  DrainEvents();
+  PresentInTwoSteps(0x00000011);
+  PresentInTwoSteps(0x00000022);
+  unsetenv("PLATFORM_EXIT_AFTER_FRAMES");
+  bool closeQueued = false;
+  Event event;
+  while (PollEvent(&event)) closeQueued |= event.kind == EventKind::CloseCommand && event.window == window;
+  EXPECT_TRUE(closeQueued);
+}
+
+TEST_F(TwoStepFrameTest, AFrameInFlightIsFinishedInItsOwnRowsBeforeTheMenuStripChanges) {
+  PresentInTwoSteps(0x00000055);
+  SetBackendClientTop(window, 30);
+  EXPECT_EQ(finishes, 1);
+  PixelSurface surface;
+  ASSERT_TRUE(LockWindowSurface(window, &surface, nullptr));
+  UnlockWindowSurface(window);
+  EXPECT_EQ(surface.pixels[20 * 200 + 5], 0x000F0055u);  // the first row the frame had
+  SetBackendClientTop(window, 20);
+}
+
+TEST_F(TwoStepFrameTest, AStaleHandleOrAMissingStepIsRefused) {
+  const FrameWriter step = [](const PixelSurface&) {};
+  EXPECT_FALSE(PresentFrameInTwoSteps(stale, step, step));
+  EXPECT_FALSE(PresentFrameInTwoSteps(window, nullptr, step));
+  EXPECT_FALSE(PresentFrameInTwoSteps(window, step, nullptr));
+}
