@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$(realpath "${1:-build/release}")
-main=$build/app/main
-[ -x "$main" ] || { echo "no $main: build it first (./run.sh)" >&2; exit 1; }
+main=$build/app/main overlay_check=$build/tests/e2e/overlay_check
+for program in "$main" "$overlay_check"; do
+  [ -x "$program" ] || { echo "no $program: build it first (./run.sh)" >&2; exit 1; }
+done
 for tool in Xvfb openbox xdotool xwininfo import convert; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (deps/install.sh)" >&2; exit 1; }
 done
@@ -23,14 +25,15 @@ await_window main || fail "the demo's window did not appear: $(cat "$work/out")"
 main_id=$(window_id)
 
 # The picture is complete once the clear colour shows beside the box and the statistics line
-# (the first overlay line, refreshed about once a second) has been drawn: yellow at its start.
+# (the first overlay line, refreshed about once a second) gives a measured rate, not the
+# "0.00 fps" of the frames before its first refresh.
 pixel() { convert "$work/frame.png" -format "%[pixel:p{$1,$2}]" info:; }
 frame_complete() {
   import -display "$DISPLAY" -window "$main_id" "$work/frame.png" 2>/dev/null || return 1
   local strip=$(( $(identify -format '%h' "$work/frame.png") - 450 ))
   [ "$(pixel 700 $((strip + 40)))" = "srgb(0,64,128)" ] || return 1
-  convert "$work/frame.png" -crop "60x14+0+$((strip + 398))" +repage -fuzz 30% -fill black +opaque yellow \
-    -format '%[fx:maxima]' info: | grep -qv '^0$'
+  "$overlay_check" --line 2 "$work/frame.png" "fps (750x450)" >/dev/null &&
+    ! "$overlay_check" --line 2 --line-start "$work/frame.png" "0.00 fps" >/dev/null
 }
 await_for 60 frame_complete || fail "no complete frame was drawn"
 import -display "$DISPLAY" -frame -window "$main_id" "$root/docs/demo.png"
