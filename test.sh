@@ -13,7 +13,14 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRELIEF_SANITIZ
   exit 1
 fi
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# intercept_tls_get_addr=0: AddressSanitizer's __tls_get_addr hook takes a dynamic TLS block that
+# starts 16 bytes past a page for one with an old glibc header in front, and records the 16 bytes
+# before it, its own heap chunk header, as that block's range; LeakSanitizer then scans from a
+# near-null address at exit ("Tracer caught signal 11"). Whether libLLVM's block (Mesa llvmpipe)
+# lands there depends on the heap's layout, so it struck any GL test now and then. Without the
+# hook the leak check goes on: glibc allocates those blocks from the dynamic linker, whose
+# allocations LeakSanitizer keeps as roots and scans.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LP_NUM_THREADS="${LP_NUM_THREADS:-4}"  # llvmpipe threads per context; tests run side by side
