@@ -28,6 +28,17 @@ class DrawStateCacheTest : public DeviceTest {
     device->EndScene();
   }
 
+  // Writes the vertices into the buffer; a null buffer is made first, managed and that size.
+  void Fill(IDirect3DVertexBuffer9** buffer, const void* vertices, UINT size) {
+    if (!*buffer) {
+      ASSERT_EQ(device->CreateVertexBuffer(size, 0, kTlFvf, D3DPOOL_MANAGED, buffer, nullptr), D3D_OK);
+    }
+    void* bits = nullptr;
+    ASSERT_EQ((*buffer)->Lock(0, 0, &bits, 0), D3D_OK);
+    std::memcpy(bits, vertices, size);
+    (*buffer)->Unlock();
+  }
+
   void ClearBlack() { device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0); }
 
   static uint32_t Rgb(D3DCOLOR colour) { return colour & 0xFFFFFF; }
@@ -186,11 +197,7 @@ TEST_F(DrawStateCacheTest, StreamAndUserPointerDrawsInTurnEachReadTheirOwnVertic
   TlVertex textured[4];
   Quad(textured, 0, 8, 16, 16, kRed);
   IDirect3DVertexBuffer9* buffer = nullptr;
-  ASSERT_EQ(device->CreateVertexBuffer(sizeof textured, 0, kTlFvf, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
-  void* bits = nullptr;
-  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
-  std::memcpy(bits, textured, sizeof textured);
-  buffer->Unlock();
+  ASSERT_NO_FATAL_FAILURE(Fill(&buffer, textured, sizeof textured));
   auto coloured = [](float x, D3DCOLOR colour, ColourVertex out[4]) {
     TlVertex corners[4];
     Quad(corners, x, 8, 16, 16, colour);
@@ -212,9 +219,7 @@ TEST_F(DrawStateCacheTest, StreamAndUserPointerDrawsInTurnEachReadTheirOwnVertic
   device->SetFVF(kTlFvf);
   device->SetStreamSource(0, buffer, 0, sizeof(TlVertex));  // a user-pointer draw unsets stream 0
   textured[0].color = textured[1].color = textured[2].color = textured[3].color = kBlue;
-  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
-  std::memcpy(bits, textured, sizeof textured);
-  buffer->Unlock();
+  ASSERT_NO_FATAL_FAILURE(Fill(&buffer, textured, sizeof textured));
   ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0, 2), D3D_OK);
   device->EndScene();
   const std::vector<uint32_t> pixels = ReadBack();
@@ -242,11 +247,7 @@ TEST_F(DrawStateCacheTest, AStreamSetAgainDrawsAsBeforeAndAnotherOffsetOrStrideR
   for (int i = 0; i < 8; ++i) spread[i] = vertices[i];
   for (int i = 0; i < 4; ++i) spread[8 + 2 * i] = spread[9 + 2 * i] = vertices[8 + i];
   IDirect3DVertexBuffer9* buffer = nullptr;
-  ASSERT_EQ(device->CreateVertexBuffer(sizeof spread, 0, kTlFvf, D3DPOOL_MANAGED, &buffer, nullptr), D3D_OK);
-  void* bits = nullptr;
-  ASSERT_EQ(buffer->Lock(0, 0, &bits, 0), D3D_OK);
-  std::memcpy(bits, spread, sizeof spread);
-  buffer->Unlock();
+  ASSERT_NO_FATAL_FAILURE(Fill(&buffer, spread, sizeof spread));
   struct Step {
     UINT offset, stride;
   };
