@@ -27,13 +27,13 @@ std::string Definitions(int argc, char** argv, int first, bool& ok) {
   return lines;
 }
 
-}  // namespace
-
 bool WriteSpirv(const std::string& path, const std::vector<unsigned>& words) {
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * sizeof(unsigned)));
   return static_cast<bool>(file);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int at = 1;
