@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "window_events.h"
@@ -33,8 +34,33 @@ Display* ConnectionOfOurWindows() {
   return nullptr;
 }
 
-Bool IsMapNotifyOf(Display*, XEvent* event, XPointer window) {
-  return event->type == MapNotify && event->xmap.window == *reinterpret_cast<Window*>(window);
+struct MapWatch {
+  Window window;
+  bool seen = false;
+};
+
+// Looks at every queued event and takes none: the MapNotify stays in its place for SDL.
+Bool NoteMapNotify(Display*, XEvent* event, XPointer watch) {
+  auto* watched = reinterpret_cast<MapWatch*>(watch);
+  watched->seen |= event->type == MapNotify && event->xmap.window == watched->window;
+  return False;
+}
+
+// Waits, a second at most, until the window's MapNotify has come (a window manager started
+// meanwhile could hold the map back for good).
+void AwaitMapNotify(Display* display, Window window) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + seconds(1);
+  MapWatch watch{window};
+  XEvent unused;
+  for (;;) {
+    XCheckIfEvent(display, &unused, NoteMapNotify, reinterpret_cast<XPointer>(&watch));  // reads what came
+    if (watch.seen) return;
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) return;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, static_cast<int>(left));
+  }
 }
 
 bool WindowManagerRuns(Display* display) {
@@ -65,8 +91,7 @@ bool ShowWithoutFocus(SDL_Window* window) {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, xwindow, &attributes) && attributes.map_state == IsUnmapped) {
     XMapRaised(display, xwindow);
-    XEvent mapped;
-    XPeekIfEvent(display, &mapped, IsMapNotifyOf, reinterpret_cast<XPointer>(&xwindow));
+    AwaitMapNotify(display, xwindow);
   }
   SDL_PumpEvents();  // SDL takes the window for shown from the MapNotify
   return true;
