@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "d3d9_testing.h"
 #include "device_fixture.h"
 #include "display/display.h"
@@ -222,7 +224,8 @@ TEST_P(PresentTest, TheExitKnobsLastFrameIsTheOneTheWindowShows) {
 }
 
 TEST_P(PresentTest, TheScreenshotIsTheLastFramePresentedWhenTheWindowGoesBeforeTheDevice) {
-  const std::string path = ::testing::TempDir() + "d3d9_present_last_frame.png";
+  // One file per process: ctest runs each present path's case in a process of its own, side by side.
+  const std::string path = ::testing::TempDir() + "d3d9_present_last_frame." + std::to_string(getpid()) + ".png";
   std::remove(path.c_str());
   setenv("PLATFORM_SCREENSHOT", path.c_str(), 1);
   for (D3DCOLOR colour : {kRed, kGreen, kBlue}) {
