@@ -1,6 +1,4 @@
-// Displays and their modes, as SDL reports them (headless: see headless_modes.h).
-#include <SDL.h>
-
+// Displays and their modes, as the window system reports them (headless: see headless_modes.h).
 #include <algorithm>
 
 #include "backend.h"
@@ -13,7 +11,7 @@ namespace platform::display {
 namespace {
 
 bool ValidDisplay(int display) {
-  return EnsureVideo() && display >= 0 && display < SDL_GetNumVideoDisplays();
+  return display >= 0 && display < System().DisplayCount();
 }
 
 DisplayMode FromSdl(const SDL_DisplayMode& sdl) {
@@ -32,21 +30,18 @@ bool SameMode(const DisplayMode& a, const DisplayMode& b) {
 
 }  // namespace
 
-int DisplayCount() { return EnsureVideo() ? std::max(SDL_GetNumVideoDisplays(), 0) : 0; }
+int DisplayCount() { return System().DisplayCount(); }
 
 std::string DisplayName(int display) {
   if (!ValidDisplay(display)) return {};
-  const char* name = SDL_GetDisplayName(display);
-  return name ? name : "";
+  return System().DisplayName(display);
 }
 
 std::vector<DisplayMode> DisplayModes(int display) {
   std::vector<DisplayMode> modes;
   if (!ValidDisplay(display)) return modes;
-  int count = SDL_GetNumDisplayModes(display);
-  for (int i = 0; i < count; ++i) {
-    SDL_DisplayMode sdl{};
-    if (SDL_GetDisplayMode(display, i, &sdl) != 0 || sdl.w <= 0 || sdl.h <= 0) continue;
+  for (const SDL_DisplayMode& sdl : System().DisplayModes(display)) {
+    if (sdl.w <= 0 || sdl.h <= 0) continue;
     DisplayMode mode = FromSdl(sdl);
     // SDL lists a mode once per pixel format; Direct3D sees one per depth.
     bool seen = std::any_of(modes.begin(), modes.end(),
@@ -58,14 +53,14 @@ std::vector<DisplayMode> DisplayModes(int display) {
 
 bool CurrentDisplayMode(int display, DisplayMode* mode) {
   SDL_DisplayMode sdl{};
-  if (!mode || !ValidDisplay(display) || SDL_GetDesktopDisplayMode(display, &sdl) != 0) return false;
+  if (!mode || !ValidDisplay(display) || !System().DesktopMode(display, &sdl)) return false;
   *mode = IsHeadless() ? HeadlessCurrentMode(display, FromSdl(sdl)) : FromSdl(sdl);
   return true;
 }
 
 bool DisplayBounds(int display, RECT* bounds) {
   SDL_Rect rect{};
-  if (!bounds || !ValidDisplay(display) || SDL_GetDisplayBounds(display, &rect) != 0) return false;
+  if (!bounds || !ValidDisplay(display) || !System().DisplayBounds(display, &rect)) return false;
   if (IsHeadless()) {
     const DisplayMode current = HeadlessCurrentMode(display, DisplayMode{rect.w, rect.h});
     rect.w = current.width;
@@ -77,7 +72,7 @@ bool DisplayBounds(int display, RECT* bounds) {
 
 int MainWindowDisplay() {
   BackendWindow* main = MainWindow();
-  int display = main && main->sdl ? SDL_GetWindowDisplayIndex(main->sdl) : 0;
+  int display = main ? System().DisplayOf(main->id) : 0;
   return display > 0 ? display : 0;
 }
 

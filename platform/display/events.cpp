@@ -1,5 +1,5 @@
-// SDL events to backend events.
-#include <SDL.h>
+// Window-system events to backend events.
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <deque>
@@ -11,7 +11,6 @@
 #include "pointer_internal.h"
 #include "video.h"
 #include "window_registry.h"
-#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -90,7 +89,7 @@ int ButtonKey(Uint8 button) {
 // SDL names the window with its keyboard focus, or none while its own focus change still lags
 // behind the window system's; such a key belongs to the window that took the focus last.
 BackendWindow* KeyWindow(Uint32 windowID) {
-  if (windowID != 0) return FindWindowBySdlId(windowID);
+  if (windowID != 0) return FindWindowById(windowID);
   for (BackendWindow* window : AllWindows())
     if (window->focused) return window;
   return nullptr;
@@ -101,7 +100,7 @@ bool Translate(const SDL_Event& sdl, Event* event) {
   BackendWindow* window = nullptr;
   switch (sdl.type) {
     case SDL_WINDOWEVENT:
-      window = FindWindowBySdlId(sdl.window.windowID);
+      window = FindWindowById(sdl.window.windowID);
       if (!window) return false;
       event->window = window->handle;
       return TranslateWindowEvent(sdl.window, window, event);
@@ -119,7 +118,7 @@ bool Translate(const SDL_Event& sdl, Event* event) {
       break;
     }
     case SDL_MOUSEMOTION: {
-      window = FindWindowBySdlId(sdl.motion.windowID);
+      window = FindWindowById(sdl.motion.windowID);
       if (!window) return false;
       POINT at = NotePointer(window, sdl.motion.x, sdl.motion.y);
       event->kind = EventKind::MouseMove;
@@ -129,7 +128,7 @@ bool Translate(const SDL_Event& sdl, Event* event) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      window = FindWindowBySdlId(sdl.button.windowID);
+      window = FindWindowById(sdl.button.windowID);
       int button = ButtonKey(sdl.button.button);
       if (!window || button == 0) return false;
       POINT at = NotePointer(window, sdl.button.x, sdl.button.y);
@@ -142,7 +141,7 @@ bool Translate(const SDL_Event& sdl, Event* event) {
       break;
     }
     case SDL_MOUSEWHEEL:
-      window = FindWindowBySdlId(sdl.wheel.windowID);
+      window = FindWindowById(sdl.wheel.windowID);
       if (!window || sdl.wheel.y == 0) return false;
       event->kind = EventKind::MouseWheel;
       event->wheel = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
@@ -174,11 +173,9 @@ bool TakeCloseCommand(Event* event) {
 // Waits are cut into slices so that a close request is seen even where nothing wakes the wait.
 constexpr int kWaitSliceMs = 100;
 
-// Returns when input may have come. On X11 the connection is watched directly; elsewhere SDL
-// waits and leaves what came in its queue.
+// Returns when input may have come or a close request is pending.
 void AwaitInput(int timeoutMs) {
-  int closeRequests = MainWindow() ? CloseRequestDescriptor() : -1;
-  if (!AwaitX11Input(closeRequests, timeoutMs)) SDL_WaitEventTimeout(nullptr, timeoutMs);
+  System().AwaitInput(MainWindow() ? CloseRequestDescriptor() : -1, timeoutMs);
 }
 
 }  // namespace
@@ -187,9 +184,8 @@ void QueueEvent(const Event& event) { Queued().push_back(event); }
 
 bool PollEvent(Event* event) {
   if (TakeQueued(event) || TakeCloseCommand(event)) return true;
-  if (!EnsureVideo()) return false;
   SDL_Event sdl;
-  while (SDL_PollEvent(&sdl)) {
+  while (System().PollEvent(&sdl)) {
     if (Translate(sdl, event)) return true;
   }
   return false;
@@ -197,17 +193,16 @@ bool PollEvent(Event* event) {
 
 bool WaitEvent(Event* event, int timeoutMs) {
   if (TakeQueued(event)) return true;
-  if (!EnsureVideo()) return false;
   // The program goes idle: the frames still in flight are what its windows show meanwhile.
   for (BackendWindow* window : AllWindows()) FinishFrameInFlight(window);
-  Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
+  const DWORD start = timeGetTime();
   for (;;) {
     if (PollEvent(event)) return true;
     int slice = kWaitSliceMs;
     if (timeoutMs >= 0) {
-      Uint64 now = SDL_GetTicks64();
-      if (now >= deadline) return false;
-      slice = static_cast<int>(std::min<Uint64>(slice, deadline - now));
+      const DWORD waited = timeGetTime() - start;
+      if (waited >= static_cast<DWORD>(timeoutMs)) return false;
+      slice = std::min(slice, static_cast<int>(static_cast<DWORD>(timeoutMs) - waited));
     }
     AwaitInput(slice);
   }

@@ -1,5 +1,4 @@
 // Fullscreen with a display mode, for Direct3D's fullscreen devices.
-#include <SDL.h>
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "backend.h"
 #include "display.h"
 #include "headless_modes.h"
+#include "video.h"
 #include "window_registry.h"
 
 namespace platform::display {
@@ -15,19 +15,19 @@ namespace {
 // A move of the platform's own, which platform/user hears of as such.
 void MoveAnnounced(BackendWindow* window, int x, int y) {
   int currentX = 0, currentY = 0;
-  SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
+  System().GetPosition(window->id, &currentX, &currentY);
   if (currentX == x && currentY == y) return;
   ExpectChange(&window->pendingMoves, x, y, true);
-  SDL_SetWindowPosition(window->sdl, x, y);
+  System().SetPosition(window->id, x, y);
 }
 
 // A size of the platform's own, which platform/user hears of as such.
 void SizeAnnounced(BackendWindow* window, int width, int height) {
   int currentWidth = 0, currentHeight = 0;
-  SDL_GetWindowSize(window->sdl, &currentWidth, &currentHeight);
+  System().GetSize(window->id, &currentWidth, &currentHeight);
   if (currentWidth != width || currentHeight != height) {
     ExpectChange(&window->pendingSizes, width, height, true);
-    SDL_SetWindowSize(window->sdl, width, height);
+    System().SetSize(window->id, width, height);
   }
   ResizeSurface(window, width, height);
 }
@@ -48,20 +48,20 @@ bool LeaveModeFullscreen(BackendWindow* window) {
     MoveAnnounced(window, bounds.x, bounds.y);
     return true;
   }
-  if (SDL_SetWindowFullscreen(window->sdl, 0) != 0) return false;
+  if (!System().SetFullscreen(window->id, 0)) return false;
   ResizeSurface(window, bounds.w, bounds.h);
   if (FramedByManager(*window)) {
     ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
-    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
+    System().SetSize(window->id, bounds.w, bounds.h);
     ExpectChange(&window->pendingMoves, bounds.x, bounds.y, true);
     window->managerRestoresSince = timeGetTime();
     return true;
   }
   int width = 0, height = 0;
-  SDL_GetWindowSize(window->sdl, &width, &height);
+  System().GetSize(window->id, &width, &height);
   if (width != bounds.w || height != bounds.h) {
     ExpectChange(&window->pendingSizes, bounds.w, bounds.h, true);
-    SDL_SetWindowSize(window->sdl, bounds.w, bounds.h);
+    System().SetSize(window->id, bounds.w, bounds.h);
   }
   MoveAnnounced(window, bounds.x, bounds.y);
   return true;
@@ -90,14 +90,14 @@ bool EnterHeadlessModeFullscreen(BackendWindow* window, int display, const Displ
   return true;
 }
 
-// The SDL mode closest to the one asked for; the desktop mode when none is asked for.
+// The window system's mode closest to the one asked for; the desktop mode when none is asked for.
 bool ChooseMode(int display, const DisplayMode* wanted, SDL_DisplayMode* chosen) {
-  if (!wanted) return SDL_GetDesktopDisplayMode(display, chosen) == 0;
+  if (!wanted) return System().DesktopMode(display, chosen);
   SDL_DisplayMode request{};
   request.w = wanted->width;
   request.h = wanted->height;
   request.refresh_rate = wanted->refreshRate;
-  return SDL_GetClosestDisplayMode(display, &request, chosen) != nullptr;
+  return System().ClosestMode(display, request, chosen);
 }
 
 }  // namespace
@@ -114,11 +114,11 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
   }
   if (found->desktopFullscreen) {
     found->desktopFullscreen = false;
-    SDL_SetWindowFullscreen(found->sdl, 0);
+    System().SetFullscreen(found->id, 0);
   }
   if (!found->modeFullscreen) {
-    SDL_GetWindowPosition(found->sdl, &found->windowedBounds.x, &found->windowedBounds.y);
-    SDL_GetWindowSize(found->sdl, &found->windowedBounds.w, &found->windowedBounds.h);
+    System().GetPosition(found->id, &found->windowedBounds.x, &found->windowedBounds.y);
+    System().GetSize(found->id, &found->windowedBounds.w, &found->windowedBounds.h);
   }
   if (IsHeadless()) return EnterHeadlessModeFullscreen(found, display, mode);
   // Without a window manager nobody else places and sizes the window for fullscreen, so the
@@ -128,10 +128,10 @@ bool SetWindowFullscreen(HWND window, int display, const DisplayMode* mode) {
   const bool framed = FramedByManager(*found);
   if (framed) ExpectChange(&found->pendingMoves, bounds.left, bounds.top, true);
   else MoveAnnounced(found, bounds.left, bounds.top);
-  if (SDL_SetWindowDisplayMode(found->sdl, &chosen) != 0) return false;
+  if (!System().SetDisplayMode(found->id, chosen)) return false;
   ExpectChange(&found->pendingSizes, chosen.w, chosen.h, true);
-  if (!framed) SDL_SetWindowSize(found->sdl, chosen.w, chosen.h);
-  if (SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN) != 0) {
+  if (!framed) System().SetSize(found->id, chosen.w, chosen.h);
+  if (!System().SetFullscreen(found->id, SDL_WINDOW_FULLSCREEN)) {
     found->pendingSizes.pop_back();
     return false;
   }

@@ -1,7 +1,6 @@
-// Test-only injection of window-system events into SDL's own event queue.
-#include <SDL.h>
-
+// Test-only injection of events into the window system's own event queue.
 #include "keymap.h"
+#include "video.h"
 #include "window_events.h"
 #include "window_registry.h"
 
@@ -10,17 +9,18 @@ namespace {
 
 using platform::display::BackendWindow;
 using platform::display::FindWindow;
+using platform::display::System;
 
-bool Push(SDL_Event* event) { return SDL_PushEvent(event) == 1; }
+bool Push(const SDL_Event& event) { return System().PushEvent(event); }
 
 bool PushWindowEvent(HWND window, SDL_WindowEventID id) {
   BackendWindow* found = FindWindow(window);
   if (!found) return false;
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = SDL_GetWindowID(found->sdl);
+  event.window.windowID = found->id;
   event.window.event = static_cast<Uint8>(id);
-  return Push(&event);
+  return Push(event);
 }
 
 Uint8 SdlButton(int button) {
@@ -40,10 +40,10 @@ bool InjectKey(HWND window, int vk, bool down) {
   if (!found || !platform::display::SdlFromVirtualKey(vk, &keysym)) return false;
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.windowID = SDL_GetWindowID(found->sdl);
+  event.key.windowID = found->id;
   event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym = keysym;
-  return Push(&event);
+  return Push(event);
 }
 
 bool InjectMouseMove(HWND window, int x, int y) {
@@ -51,10 +51,10 @@ bool InjectMouseMove(HWND window, int x, int y) {
   if (!found) return false;
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
-  event.motion.windowID = SDL_GetWindowID(found->sdl);
+  event.motion.windowID = found->id;
   event.motion.x = x;
   event.motion.y = y + found->clientTop;
-  return Push(&event);
+  return Push(event);
 }
 
 bool InjectMouseButton(HWND window, int button, bool down, int x, int y) {
@@ -63,20 +63,20 @@ bool InjectMouseButton(HWND window, int button, bool down, int x, int y) {
   if (!found || sdlButton == 0) return false;
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.windowID = SDL_GetWindowID(found->sdl);
+  event.button.windowID = found->id;
   event.button.button = sdlButton;
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
   event.button.x = x;
   event.button.y = y + found->clientTop;
-  return Push(&event);
+  return Push(event);
 }
 
 bool InjectResize(HWND window, int clientWidth, int clientHeight) {
   BackendWindow* found = FindWindow(window);
   if (!found || clientWidth < 1 || clientHeight < 1) return false;
   // Not recorded as the platform's own request, so its size event counts as the user's.
-  SDL_SetWindowSize(found->sdl, clientWidth, clientHeight + found->clientTop);
+  System().SetSize(found->id, clientWidth, clientHeight + found->clientTop);
   return true;
 }
 
@@ -85,12 +85,12 @@ bool InjectMove(HWND window, int x, int y) {
   if (!found) return false;
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  event.window.windowID = SDL_GetWindowID(found->sdl);
+  event.window.windowID = found->id;
   event.window.event = SDL_WINDOWEVENT_MOVED;
   event.window.data1 = x;
   event.window.data2 = y;
-  SDL_SetWindowPosition(found->sdl, x, y);
-  return Push(&event);
+  System().SetPosition(found->id, x, y);
+  return Push(event);
 }
 
 bool InjectMinimize(HWND window) { return PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED); }
@@ -117,15 +117,17 @@ bool ReadWindowPixels(HWND window, WindowPixels* out) {
 bool ReadBackendWindowState(HWND window, BackendWindowState* out) {
   BackendWindow* found = FindWindow(window);
   if (!found || !out) return false;
-  Uint32 flags = SDL_GetWindowFlags(found->sdl);
+  const uint32_t flags = System().Flags(found->id);
   out->visible = (flags & SDL_WINDOW_SHOWN) != 0;
   out->decorated = found->decorated;
   out->fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0 || found->modeFullscreen;  // headless: in name only
-  SDL_GetWindowPosition(found->sdl, &out->x, &out->y);
-  SDL_GetWindowSize(found->sdl, &out->width, &out->height);
+  System().GetPosition(found->id, &out->x, &out->y);
+  System().GetSize(found->id, &out->width, &out->height);
   out->iconWidth = found->iconWidth;
   out->iconHeight = found->iconHeight;
   return true;
 }
+
+bool SendEventToDestroyedX11Window() { return System().SendEventToDestroyedX11Window(); }
 
 }  // namespace platform::testing

@@ -1,7 +1,5 @@
 // The pointer: its position, confinement, the system arrow and the device cursor image.
 // The position is the one the backend last saw, so injected motion counts like real motion.
-#include <SDL.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -20,7 +18,7 @@ bool systemCursorShown = true;
 
 POINT WindowOrigin(const BackendWindow& window) {
   int x = 0, y = 0;
-  SDL_GetWindowPosition(window.sdl, &x, &y);
+  System().GetPosition(window.id, &x, &y);
   return POINT{x, y};
 }
 
@@ -33,19 +31,17 @@ POINT Confined(POINT at) {
   return at;
 }
 
+}  // namespace
+
 void ApplyCursor() {
   for (BackendWindow* window : AllWindows()) {
     if (window->deviceCursorShown && window->deviceCursor) {
-      SDL_SetCursor(window->deviceCursor);
-      SDL_ShowCursor(SDL_ENABLE);
+      System().UseCursor(window->deviceCursor, true);
       return;
     }
   }
-  SDL_SetCursor(SDL_GetDefaultCursor());
-  SDL_ShowCursor(systemCursorShown ? SDL_ENABLE : SDL_DISABLE);
+  System().UseCursor(nullptr, systemCursorShown);
 }
-
-}  // namespace
 
 POINT NotePointer(BackendWindow* window, int x, int y) {
   POINT origin = WindowOrigin(*window);
@@ -57,7 +53,7 @@ POINT CursorPosition() { return pointer; }
 
 void WarpCursor(int x, int y) {
   pointer = Confined(POINT{x, y});
-  if (EnsureVideo() && !IsHeadless()) SDL_WarpMouseGlobal(pointer.x, pointer.y);
+  System().WarpPointer(pointer.x, pointer.y);
 }
 
 void ConfineCursor(const RECT* screenRect) {
@@ -68,20 +64,20 @@ void ConfineCursor(const RECT* screenRect) {
   }
   for (BackendWindow* window : AllWindows()) {
     if (!confinement) {
-      SDL_SetWindowMouseRect(window->sdl, nullptr);
+      System().ConfinePointer(window->id, nullptr);
       continue;
     }
     POINT origin = WindowOrigin(*window);
     SDL_Rect inWindow{confinement->left - origin.x, confinement->top - origin.y,
                       confinement->right - confinement->left, confinement->bottom - confinement->top};
-    SDL_SetWindowMouseRect(window->sdl, &inWindow);
+    System().ConfinePointer(window->id, &inWindow);
   }
   pointer = Confined(pointer);
 }
 
 void ShowSystemCursor(bool show) {
   systemCursorShown = show;
-  if (EnsureVideo()) ApplyCursor();
+  ApplyCursor();
 }
 
 bool SetCursorImage(HWND window, const uint32_t* argb, int width, int height, int hotX, int hotY) {
@@ -90,17 +86,13 @@ bool SetCursorImage(HWND window, const uint32_t* argb, int width, int height, in
       hotY < 0 || hotX >= width || hotY >= height) {
     return false;
   }
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
-                                                          width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!image) return false;
-  SDL_Cursor* cursor = SDL_CreateColorCursor(image, hotX, hotY);
-  SDL_FreeSurface(image);
-  // The headless drivers have no pointer to draw: the image is accepted and shown nowhere.
+  SDL_Cursor* cursor = System().CreateCursor(argb, width, height, hotX, hotY);
+  // The headless window system has no pointer to draw: the image is accepted and shown nowhere.
   if (!cursor) return IsHeadless();
   SDL_Cursor* previous = found->deviceCursor;
   found->deviceCursor = cursor;
   ApplyCursor();
-  if (previous) SDL_FreeCursor(previous);
+  if (previous) System().FreeCursor(previous);
   return true;
 }
 

@@ -1,9 +1,12 @@
-// SDL's video subsystem, started once on first use with the driver the environment calls for.
+// The window system, started once on first use with what the environment calls for.
 #pragma once
+
+#include "window_system.h"
 
 namespace platform::display {
 
-// False when no video driver could be started at all.
-bool EnsureVideo();
+// The headless window system when asked for, when there is no display server, or when SDL's
+// cannot start on it (said on standard error); otherwise SDL's.
+WindowSystem& System();
 
 }  // namespace platform::display

@@ -1,6 +1,4 @@
 // Creating, placing, decorating, showing and focusing backend windows.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -8,10 +6,10 @@
 #include "display.h"
 #include "headless_modes.h"
 #include "knobs.h"
+#include "pointer_internal.h"
 #include "screenshot.h"
 #include "video.h"
 #include "window_registry.h"
-#include "x11_connection.h"
 
 namespace platform::display {
 namespace {
@@ -33,20 +31,20 @@ int CoveredDisplay(const WindowGeometry& geometry) {
 void RequestSize(BackendWindow* window, int width, int height, bool reframed = false) {
   if (width < 1 || height < 1) return;  // SDL windows are at least one pixel; the surface may be empty
   int current = 0, currentHeight = 0;
-  SDL_GetWindowSize(window->sdl, &current, &currentHeight);
+  System().GetSize(window->id, &current, &currentHeight);
   const bool unchanged = current == width && currentHeight == height;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingSizes, width, height, false);
-  if (!unchanged) SDL_SetWindowSize(window->sdl, width, height);
+  if (!unchanged) System().SetSize(window->id, width, height);
 }
 
 void RequestPosition(BackendWindow* window, int x, int y, bool reframed = false) {
   int currentX = 0, currentY = 0;
-  SDL_GetWindowPosition(window->sdl, &currentX, &currentY);
+  System().GetPosition(window->id, &currentX, &currentY);
   const bool unchanged = currentX == x && currentY == y;
   if (unchanged && !reframed) return;
   ExpectChange(&window->pendingMoves, x, y, false);
-  if (!unchanged && !ManagerRestoresPlace(*window, x, y)) SDL_SetWindowPosition(window->sdl, x, y);
+  if (!unchanged && !ManagerRestoresPlace(*window, x, y)) System().SetPosition(window->id, x, y);
 }
 
 void WriteScreenshotIfAsked(const BackendWindow& window) {
@@ -61,15 +59,15 @@ void WriteScreenshotIfAsked(const BackendWindow& window) {
 
 bool CreateBackendWindow(HWND window, const std::string& title, const WindowGeometry& geometry,
                          bool visible) {
-  if (!window || FindWindow(window) || !EnsureVideo()) return false;
-  Uint32 flags = visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (!window || FindWindow(window)) return false;
+  uint32_t flags = visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   if (!geometry.decorated) flags |= SDL_WINDOW_BORDERLESS;
   if (geometry.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* sdl = SDL_CreateWindow(title.c_str(), geometry.x, geometry.y, std::max(geometry.width, 1),
-                                     std::max(geometry.height, 1), flags);
-  if (!sdl) return false;
+  const uint32_t id = System().OpenWindow(title, geometry.x, geometry.y, std::max(geometry.width, 1),
+                                            std::max(geometry.height, 1), flags);
+  if (id == 0) return false;
   BackendWindow* added = AddWindow(window);
-  added->sdl = sdl;
+  added->id = id;
   added->decorated = geometry.decorated;
   ResizeSurface(added, geometry.width, geometry.height);
   if (!geometry.decorated && CoveredDisplay(geometry) >= 0) ConfigureBackendWindow(window, geometry);
@@ -82,16 +80,17 @@ void DestroyBackendWindow(HWND window) {
   FinishFrameInFlight(found);
   if (found == MainWindow()) WriteScreenshotIfAsked(*found);
   if (found->deviceCursor) {
-    if (found->deviceCursorShown) SDL_SetCursor(SDL_GetDefaultCursor());
-    SDL_FreeCursor(found->deviceCursor);
+    found->deviceCursorShown = false;
+    ApplyCursor();
+    System().FreeCursor(found->deviceCursor);
   }
   if (found->headlessModeDisplay >= 0) SetHeadlessMode(found->headlessModeDisplay, nullptr);  // as SDL gives a mode back
-  SDL_DestroyWindow(found->sdl);
+  System().CloseWindow(found->id);
   RemoveWindow(window);
 }
 
 void SetBackendWindowTitle(HWND window, const std::string& title) {
-  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowTitle(found->sdl, title.c_str());
+  if (BackendWindow* found = FindWindow(window)) System().SetTitle(found->id, title);
 }
 
 void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
@@ -106,24 +105,24 @@ void ConfigureBackendWindow(HWND window, const WindowGeometry& geometry) {
     // Placed and sized while still windowed: without a window manager nobody else does it.
     RequestPosition(found, geometry.x, geometry.y);
     RequestSize(found, geometry.width, geometry.height);
-    SDL_SetWindowFullscreen(found->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    System().SetFullscreen(found->id, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
   if (found->desktopFullscreen) {
     found->desktopFullscreen = false;
-    SDL_SetWindowFullscreen(found->sdl, 0);
+    System().SetFullscreen(found->id, 0);
     int width = 0, height = 0;
-    SDL_GetWindowSize(found->sdl, &width, &height);
+    System().GetSize(found->id, &width, &height);
     ExpectChange(&found->pendingSizes, width, height, false);
   }
   const bool reframed = found->decorated != geometry.decorated;
   if (reframed && found->decorated) {
-    SDL_PumpEvents();  // the frame's size may be still to read, and after this it goes
+    System().PumpEvents();  // the frame's size may be still to read, and after this it goes
     RememberFrame(found);
   }
   found->decorated = geometry.decorated;
-  SDL_SetWindowBordered(found->sdl, geometry.decorated ? SDL_TRUE : SDL_FALSE);
-  SDL_SetWindowResizable(found->sdl, geometry.resizable ? SDL_TRUE : SDL_FALSE);
+  System().SetBordered(found->id, geometry.decorated);
+  System().SetResizable(found->id, geometry.resizable);
   RequestSize(found, geometry.width, geometry.height, reframed);
   RequestPosition(found, geometry.x, geometry.y, reframed);
 }
@@ -132,10 +131,10 @@ void ShowBackendWindow(HWND window, bool show, bool activate) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   if (show) {
-    if (activate || !ShowWithoutFocus(found->sdl)) SDL_ShowWindow(found->sdl);
+    System().Show(found->id, activate);
     ShowSurface(found);
   } else {
-    SDL_HideWindow(found->sdl);
+    System().Hide(found->id);
     SetFocused(found, false);
   }
 }
@@ -144,36 +143,36 @@ void MinimizeBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   SetMinimized(found, true);
-  SDL_MinimizeWindow(found->sdl);
+  System().Minimize(found->id);
 }
 
 void MaximizeBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   SetMinimized(found, false);
-  SDL_MaximizeWindow(found->sdl);
+  System().Maximize(found->id);
 }
 
 void RestoreBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   SetMinimized(found, false);
-  SDL_RestoreWindow(found->sdl);
+  System().Restore(found->id);
 }
 
 void FocusBackendWindow(HWND window) {
   BackendWindow* found = FindWindow(window);
   if (!found) return;
   for (BackendWindow* other : AllWindows()) SetFocused(other, other == found);
-  SDL_RaiseWindow(found->sdl);
+  System().Raise(found->id);
 }
 
 void TakeKeyboardFocus(HWND window) {
-  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowInputFocus(found->sdl);
+  if (BackendWindow* found = FindWindow(window)) System().TakeInputFocus(found->id);
 }
 
 void SetBackendAlwaysOnTop(HWND window, bool onTop) {
-  if (BackendWindow* found = FindWindow(window)) SDL_SetWindowAlwaysOnTop(found->sdl, onTop ? SDL_TRUE : SDL_FALSE);
+  if (BackendWindow* found = FindWindow(window)) System().SetAlwaysOnTop(found->id, onTop);
 }
 
 void SetBackendClientTop(HWND window, int rows) {
@@ -185,18 +184,14 @@ void SetBackendClientTop(HWND window, int rows) {
 
 void SetBackendMinimumSize(HWND window, int width, int height) {
   if (BackendWindow* found = FindWindow(window)) {
-    SDL_SetWindowMinimumSize(found->sdl, std::max(width, 1), std::max(height, 1));
+    System().SetMinimumSize(found->id, std::max(width, 1), std::max(height, 1));
   }
 }
 
 bool SetBackendWindowIcon(HWND window, const uint32_t* argb, int width, int height) {
   BackendWindow* found = FindWindow(window);
   if (!found || !argb || width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), width, height, 32,
-                                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!icon) return false;
-  SDL_SetWindowIcon(found->sdl, icon);
-  SDL_FreeSurface(icon);
+  if (!System().SetIcon(found->id, argb, width, height)) return false;
   found->iconWidth = width;
   found->iconHeight = height;
   return true;

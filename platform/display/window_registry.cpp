@@ -8,6 +8,8 @@
 
 #include <mmsystem.h>
 
+#include "video.h"
+
 namespace platform::display {
 namespace {
 
@@ -25,9 +27,9 @@ BackendWindow* FindWindow(HWND window) {
   return found == Windows().end() ? nullptr : found->second.get();
 }
 
-BackendWindow* FindWindowBySdlId(uint32_t id) {
+BackendWindow* FindWindowById(uint32_t id) {
   for (auto& [handle, window] : Windows()) {
-    if (window->sdl && SDL_GetWindowID(window->sdl) == id) return window.get();
+    if (window->id == id) return window.get();
   }
   return nullptr;
 }
@@ -91,22 +93,14 @@ void ResizeSurface(BackendWindow* window, int width, int height) {
 
 void ShowSurface(BackendWindow* window) {
   FinishFrameInFlight(window);
-  if (!window->sdl || window->width == 0 || window->height == 0 || IsHeadless()) return;
-  SDL_Surface* target = SDL_GetWindowSurface(window->sdl);
-  if (!target) return;
-  int width = std::min(window->width, target->w);
-  int height = std::min(window->height, target->h);
-  if (SDL_LockSurface(target) != 0) return;
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, window->pixels.data(), window->width * 4,
-                    target->format->format, target->pixels, target->pitch);
-  SDL_UnlockSurface(target);
-  SDL_UpdateWindowSurface(window->sdl);
+  if (window->width == 0 || window->height == 0 || IsHeadless()) return;
+  System().ShowPixels(window->id, window->pixels.data(), window->width, window->height);
 }
 
 void RememberFrame(BackendWindow* window) {
   if (!window->decorated || window->modeFullscreen || window->desktopFullscreen) return;
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (SDL_GetWindowBordersSize(window->sdl, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
+  if (!System().FrameSize(window->id, &top, &left, &bottom, &right) || (top == 0 && left == 0)) return;
   window->frameTop = top;
   window->frameLeft = left;
 }

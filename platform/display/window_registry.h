@@ -1,4 +1,4 @@
-// The backend windows, by HWND and by SDL window id.
+// The backend windows, by HWND and by the window system's id.
 #pragma once
 
 #include <SDL.h>
@@ -16,17 +16,17 @@ namespace platform::display {
 
 struct BackendWindow {
   HWND handle = nullptr;
-  SDL_Window* sdl = nullptr;
+  uint32_t id = 0;  // the window system's
   // The surface the platform draws into (0x00RRGGBB, top-down, pitch 4 * width).
   std::vector<uint32_t> pixels;
   int width = 0;
   int height = 0;
   int clientTop = 0;  // rows of the menu strip above the client area
-  // Geometry changes the platform asked for whose SDL events are still to come.
+  // Geometry changes the platform asked for whose window-system events are still to come.
   PendingChanges pendingSizes;
   PendingChanges pendingMoves;
   bool minimized = false;
-  bool decorated = true;  // as asked of SDL (some drivers keep no record of their own)
+  bool decorated = true;  // as asked of the window system (some keep no record of their own)
   int frameTop = 0;       // the window manager's frame, as last seen around the windowed window
   int frameLeft = 0;
   DWORD managerRestoresSince = 0;  // timeGetTime when left fullscreen to a framing window manager
@@ -36,7 +36,7 @@ struct BackendWindow {
   bool desktopFullscreen = false;  // a borderless window covering a display
   SDL_Rect windowedBounds{};       // where a mode-fullscreen window goes back to
   int headlessModeDisplay = -1;    // the headless display whose mode the window set
-  int iconWidth = 0;  // of the icon last handed to SDL
+  int iconWidth = 0;  // of the icon last handed to the window system
   int iconHeight = 0;
   SDL_Cursor* deviceCursor = nullptr;
   bool deviceCursorShown = false;
@@ -52,7 +52,7 @@ struct BackendWindow {
 };
 
 BackendWindow* FindWindow(HWND window);
-BackendWindow* FindWindowBySdlId(uint32_t id);
+BackendWindow* FindWindowById(uint32_t id);
 BackendWindow* AddWindow(HWND window);
 void RemoveWindow(HWND window);
 // The earliest created window still alive: the one the runtime knobs watch.
@@ -69,7 +69,7 @@ void SetFocused(BackendWindow* window, bool focused);
 void ResizeSurface(BackendWindow* window, int width, int height);
 // Writes the frame in flight into the surface, shows it and keeps it for the screenshot knob.
 void FinishFrameInFlight(BackendWindow* window);
-// Notes the frame a window manager puts around a decorated window, as SDL knows it now, while
+// Notes the frame a window manager puts around a decorated window, as the window system knows it now, while
 // the window is neither fullscreen nor frameless.
 void RememberFrame(BackendWindow* window);
 // A window manager frames the window (it was seen with a frame while windowed).
@@ -77,8 +77,8 @@ bool FramedByManager(const BackendWindow& window);
 // True while a window manager puts the window back at this windowed place after fullscreen (for
 // the settling time of a change): asking for it too would race it.
 bool ManagerRestoresPlace(const BackendWindow& window, int x, int y);
-// Finishes the frame in flight, then copies the platform surface to the SDL window and shows
-// it; nothing is converted or shown when headless.
+// Finishes the frame in flight, then shows the platform surface in the window-system window;
+// nothing is shown when headless.
 void ShowSurface(BackendWindow* window);
 
 }  // namespace platform::display

@@ -17,7 +17,7 @@ class CloseSignalsTest : public BackendWindowTest,
  protected:
   void SetUp() override {
     BackendWindowTest::SetUp();
-    ASSERT_TRUE(EnsureVideo());  // installs the handlers
+    System();  // installs the handlers
     DrainEvents();
   }
 };
@@ -44,7 +44,7 @@ TEST_P(CloseSignalsTest, ASignalWakesAWaitWithoutLimit) {
 using CloseSignalsWithoutWindowTest = BackendWindowTest;
 
 TEST_F(CloseSignalsWithoutWindowTest, ASignalWaitsForTheNextMainWindow) {
-  ASSERT_TRUE(EnsureVideo());
+  System();
   DestroyBackendWindow(window);
   ASSERT_EQ(raise(SIGTERM), 0);
   DrainEvents();

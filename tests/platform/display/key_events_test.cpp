@@ -1,8 +1,7 @@
 // Keys SDL reports without a keyboard-focus window (SDL's focus change can lag behind the
 // window system's) reach the window that took the focus last, and only that one.
-#include <SDL.h>
-
 #include "backend_window_test.h"
+#include "display/video.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ class KeyEventsTest : public BackendWindowTest {
     sdl.key.state = SDL_PRESSED;
     sdl.key.keysym.sym = key;
     sdl.key.keysym.scancode = scan;
-    ASSERT_EQ(SDL_PushEvent(&sdl), 1);
+    ASSERT_TRUE(platform::display::System().PushEvent(sdl));
   }
   static bool NextKey(platform::display::Event* key) {
     platform::display::Event event;

@@ -1,6 +1,8 @@
 // Window surfaces: what GDI draws and what a presented frame puts into the client area.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "backend_window_test.h"
@@ -172,20 +174,24 @@ TEST_F(FrameInFlightTest, AFrameInFlightIsWrittenAtTheOldSizeBeforeAResize) {
   DrainEvents();
 }
 
-TEST_F(FrameInFlightTest, AHeadlessWindowsSdlSurfaceIsNeverWritten) {
-  SDL_Surface* shown = SDL_GetWindowSurface(FindWindow(window)->sdl);
-  ASSERT_NE(shown, nullptr);
-  SDL_FillRect(shown, nullptr, 0x00ABCDEF);
+// Headless, windows are shown nowhere: after frames, drawing and events, not one library of a
+// window system is in the process (SDL's alone would bring some fifty).
+TEST_F(FrameInFlightTest, AHeadlessRunLoadsNoWindowSystemLibrary) {
   std::vector<uint32_t> frame(200 * 100, 0x00FF0000);
   ASSERT_TRUE(PresentFrame(window, frame.data(), 200, 100, 800));
   PresentLater(0x0000FF00);
-  FinishFrame(window);
   PixelSurface surface;
   ASSERT_TRUE(LockWindowSurface(window, &surface, nullptr));
   UnlockWindowSurface(window);
-  ASSERT_EQ(SDL_LockSurface(shown), 0);
-  EXPECT_EQ(static_cast<uint32_t*>(shown->pixels)[50 * (shown->pitch / 4) + 50], 0x00ABCDEFu);
-  SDL_UnlockSurface(shown);
+  ASSERT_TRUE(platform::testing::InjectExpose(window));
+  DrainEvents();
+  std::ifstream maps("/proc/self/maps");
+  ASSERT_TRUE(maps.is_open());
+  std::string line;
+  while (std::getline(maps, line)) {
+    for (const char* library : {"libSDL2", "libplatform_display_sdl", "libX11", "libwayland-client"})
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+  }
 }
 
 // A frame in two steps: the read writes `raw` into the rows now, the finish turns each pixel

@@ -9,9 +9,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "window_events.h"
-#include "window_registry.h"
-
 namespace platform::display {
 namespace {
 
@@ -23,14 +20,11 @@ int ReportError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
-// The X connection SDL's x11 driver uses for our windows; null without one.
-Display* ConnectionOfOurWindows() {
-  for (BackendWindow* window : AllWindows()) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window->sdl && SDL_GetWindowWMInfo(window->sdl, &info) && info.subsystem == SDL_SYSWM_X11)
-      return info.info.x11.display;
-  }
+// The X connection SDL's x11 driver uses for the window; null when it is not on X.
+Display* ConnectionOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.display;
   return nullptr;
 }
 
@@ -97,8 +91,8 @@ bool ShowWithoutFocus(SDL_Window* window) {
   return true;
 }
 
-bool AwaitX11Input(int alsoWatch, int timeoutMs) {
-  Display* display = ConnectionOfOurWindows();
+bool AwaitX11Input(SDL_Window* window, int alsoWatch, int timeoutMs) {
+  Display* display = ConnectionOf(window);
   if (!display) return false;
   XFlush(display);                        // requests SDL left unsent would never be answered
   if (QLength(display) > 0) return true;  // read from the socket already, not yet taken by SDL
@@ -107,12 +101,8 @@ bool AwaitX11Input(int alsoWatch, int timeoutMs) {
   return true;
 }
 
-}  // namespace platform::display
-
-namespace platform::testing {
-
-bool SendEventToDestroyedX11Window() {
-  Display* display = platform::display::ConnectionOfOurWindows();
+bool SendEventToDestroyedX11Window(SDL_Window* window) {
+  Display* display = ConnectionOf(window);
   if (!display) return false;
   Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XDestroyWindow(display, gone);
@@ -125,4 +115,4 @@ bool SendEventToDestroyedX11Window() {
   return true;
 }
 
-}  // namespace platform::testing
+}  // namespace platform::display
