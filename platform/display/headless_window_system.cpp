@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -22,6 +23,8 @@ struct Window {
   SDL_Rect bounds{};
   SDL_Rect windowed{};  // where a fullscreen window goes back to
   uint32_t flags = 0;
+  int minimumWidth = 1;
+  int minimumHeight = 1;
 };
 
 class HeadlessSystem final : public WindowSystem {
@@ -51,9 +54,13 @@ class HeadlessSystem final : public WindowSystem {
     *width = window ? window->bounds.w : 0;
     *height = window ? window->bounds.h : 0;
   }
+  // Held at the minimum size.
   void SetSize(uint32_t id, int width, int height) override {
     Window* window = Find(id);
-    if (!window || width < 1 || height < 1 || (window->bounds.w == width && window->bounds.h == height)) return;
+    if (!window || width < 1 || height < 1) return;
+    width = std::max(width, window->minimumWidth);
+    height = std::max(height, window->minimumHeight);
+    if (window->bounds.w == width && window->bounds.h == height) return;
     window->bounds.w = width;
     window->bounds.h = height;
     ReportSize(id, *window);
@@ -106,7 +113,13 @@ class HeadlessSystem final : public WindowSystem {
     }
   }
   void SetAlwaysOnTop(uint32_t, bool) override {}
-  void SetMinimumSize(uint32_t, int, int) override {}
+  void SetMinimumSize(uint32_t id, int width, int height) override {
+    Window* window = Find(id);
+    if (!window) return;
+    window->minimumWidth = std::max(width, 1);
+    window->minimumHeight = std::max(height, 1);
+    SetSize(id, window->bounds.w, window->bounds.h);
+  }
   bool SetIcon(uint32_t id, const uint32_t*, int, int) override { return Find(id) != nullptr; }
   void ConfinePointer(uint32_t, const SDL_Rect*) override {}
   bool FrameSize(uint32_t, int*, int*, int*, int*) override { return false; }
@@ -166,7 +179,12 @@ class HeadlessSystem final : public WindowSystem {
     const auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : &found->second;
   }
+  // A size not yet taken from the queue is only a step on the way to this one: it goes.
   void ReportSize(uint32_t id, const Window& window) {
+    std::erase_if(queue_, [id](const SDL_Event& queued) {
+      return queued.type == SDL_WINDOWEVENT && queued.window.windowID == id &&
+             queued.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    });
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = id;
