@@ -1,4 +1,4 @@
-// Display modes of headless runs. The dummy driver offers one mode, the display's own size,
+// Display modes of headless runs. The headless window system offers one mode, its display's size,
 // and cannot change it; headless displays offer the usual list up to that size at 60 Hz
 // instead, and a fullscreen window takes a mode of the list in name only (the display keeps
 // no pixels), so mode changes can be exercised without a window system.

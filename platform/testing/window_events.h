@@ -39,8 +39,8 @@ struct WindowPixels {
 };
 bool ReadWindowPixels(HWND window, WindowPixels* out);
 
-// The window as the backend has it (SDL's record, not platform/user's; decoration is what the
-// backend asked SDL for, since SDL's dummy driver keeps no record of it).
+// The window as the backend has it (the window system's record, not platform/user's; decoration is what
+// the backend asked for, since not every window system keeps a record of it).
 struct BackendWindowState {
   bool visible = false;
   bool decorated = false;

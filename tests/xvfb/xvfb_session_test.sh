@@ -2,7 +2,7 @@
 # The private Xvfb of xvfb_session.sh keeps running as it is when its last client leaves. An X
 # server that resets then refuses the connections that come while it starts over: a program
 # started just after the session's own checks (xwininfo, xdotool) found no display, and SDL
-# ran it on its dummy driver, without a window.
+# ran it headless, without a window.
 set -u
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_require Xvfb Xvfb

@@ -77,7 +77,7 @@ TEST_F(SizeMessagesTest, ProgramShowWindowCallsSendSizeAtOnce) {
   EXPECT_THAT(SizeKinds(), ElementsAre(SIZE_MINIMIZED, SIZE_RESTORED, SIZE_MAXIMIZED));
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 1024);  // the dummy display is 1024 x 768
+  EXPECT_EQ(client.right, 1024);  // the headless display is 1024 x 768
   ShowWindow(window, SW_RESTORE);
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 320);
@@ -192,7 +192,7 @@ TEST_F(SizeMessagesTest, WhatTheWindowSystemReportsOfTheProgramsOwnChangeIsNoDra
       {"going fullscreen",
        [](HWND w) {
          SetWindowLongA(w, GWL_STYLE, WS_POPUP | WS_SYSMENU | WS_VISIBLE);
-         SetWindowPos(w, nullptr, 0, 0, 1024, 768, SWP_NOZORDER);  // the dummy display
+         SetWindowPos(w, nullptr, 0, 0, 1024, 768, SWP_NOZORDER);  // the headless display
        },
        [](HWND w) { return InjectMove(w, 0, 20); }},
   };

@@ -40,7 +40,7 @@ TEST_F(WindowGeometryTest, AWindowSizedByAdjustWindowRectHasTheWantedClientArea)
   EXPECT_EQ(GetMenu(window), someMenu);
   RECT windowRect;
   GetWindowRect(window, &windowRect);
-  // CW_USEDEFAULT centres the window on the 1024 x 768 dummy display.
+  // CW_USEDEFAULT centres the window on the 1024 x 768 headless display.
   EXPECT_EQ(windowRect.left, (1024 - 640) / 2);
   EXPECT_EQ(windowRect.bottom - windowRect.top, 480 + platform::user::kDefaultMenuBarHeight);
 
