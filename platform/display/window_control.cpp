@@ -29,7 +29,7 @@ int CoveredDisplay(const WindowGeometry& geometry) {
 // A window being reframed (decorations on or off) may be moved or sized by the window manager
 // even where its geometry stays: what it reports then is still the platform's own change.
 void RequestSize(BackendWindow* window, int width, int height, bool reframed = false) {
-  if (width < 1 || height < 1) return;  // SDL windows are at least one pixel; the surface may be empty
+  if (width < 1 || height < 1) return;  // windows are at least one pixel; the surface may be empty
   int current = 0, currentHeight = 0;
   System().GetSize(window->id, &current, &currentHeight);
   const bool unchanged = current == width && currentHeight == height;
