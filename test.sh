@@ -32,15 +32,8 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export MESA_SHADER_CACHE_DISABLE=true
 cd "$build"
 status=0
-# A test that fails is run once more, for one open fault: now and then the effect compiler's
-# child process, forked with a cold stage cache, never answers and is stopped after 60 s
-# ("the effect compiler stopped: it took longer than 60.0 s"; seen in 1 of 32 cold-cache runs of
-# a scene test, in sanitized builds). Every retry is listed above the summary, so a flake stays
-# visible; a test that fails twice fails the run.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 > ctest.log 2>&1 || status=$?
+ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
 summary=$(grep -E '^[0-9]+% tests passed' ctest.log || echo "ctest did not finish (exit $status)")
 [ "$status" -eq 0 ] || grep -v -F "$summary" ctest.log
-retried=$(grep -E '^ *Start +[0-9]+:' ctest.log | sort | uniq -d | sed -E 's/^ *Start +[0-9]+: //')
-[ -z "$retried" ] || printf 'run again after a failure: %s\n' $retried
 echo "$summary"
 exit "$status"

@@ -1,5 +1,7 @@
 #include "texture.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -21,6 +23,20 @@ std::vector<Texture*>& PendingFills() {
 void ForgetPendingFill(Texture* texture) {
   auto& pending = PendingFills();
   pending.erase(std::remove(pending.begin(), pending.end(), texture), pending.end());
+}
+
+// A forked child has only the thread that forked. A fill thread inside the allocator at that
+// moment would leave the child's allocator locked for good (AddressSanitizer's is not made safe
+// for fork), and the effect compiler's child would never answer. So a fork waits until every
+// fill thread in flight has ended; the levels stay pending. Forks come from the thread that
+// uses the device, as every other use of the pending fills does.
+void EndFillThreadsBeforeFork() {
+  for (const Texture* texture : PendingFills()) texture->AwaitFillThread();
+}
+
+void EndFillThreadsBeforeEveryFork() {
+  static const bool registered = pthread_atfork(EndFillThreadsBeforeFork, nullptr, nullptr) == 0;
+  (void)registered;
 }
 
 }  // namespace
@@ -93,6 +109,7 @@ bool Texture::FillLater(std::future<LevelTexels>& texels) {
   if (!glTexture_ || pendingFill_.valid()) return false;
   for (const Level& level : levels_)
     if (level.locked || level.onGl) return false;
+  EndFillThreadsBeforeEveryFork();
   pendingFill_ = std::move(texels);
   PendingFills().push_back(this);
   return true;
@@ -100,6 +117,11 @@ bool Texture::FillLater(std::future<LevelTexels>& texels) {
 
 bool Texture::FillArrived() const {
   return pendingFill_.valid() && pendingFill_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A wait on the future of std::async returns once its thread has completed, as if joined.
+void Texture::AwaitFillThread() const {
+  if (pendingFill_.valid()) pendingFill_.wait();
 }
 
 void Texture::FinishFill() {

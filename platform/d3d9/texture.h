@@ -33,6 +33,7 @@ class Texture final : public IDirect3DTexture9, public DeviceObject {
   // there without an upload in the middle of binding its units.
   void FinishFill();
   bool FillArrived() const;
+  void AwaitFillThread() const;  // until the thread computing a pending fill has ended
   D3DPOOL Pool() const { return pool_; }
   bool IsX8() const { return format_.alphaIsOne; }
   const BYTE* LevelBits(UINT level);  // a system-memory copy of the level, read back when GL holds it

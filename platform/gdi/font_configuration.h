@@ -5,7 +5,8 @@ namespace platform::gdi {
 
 // Loads fontconfig's configuration and font list on a thread of its own (parsing the
 // configuration takes a few milliseconds) so that the first font need not wait for it; for the
-// process entry, before the program starts. Without it, the first match loads them.
+// process entry, before the program starts. Without it, the first match loads them. A fork
+// waits for the thread to end (font_matching.cpp).
 void StartLoadingFontConfiguration();
 
 }  // namespace platform::gdi

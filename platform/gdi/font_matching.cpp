@@ -1,6 +1,7 @@
 #include "font_matching.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 #include <future>
 #include <system_error>
@@ -20,12 +21,19 @@ bool ConfigurationLoaded() {
   const std::shared_future<bool>& loading = ConfigurationLoading();
   return loading.valid() ? loading.get() : FcInit() == FcTrue;
 }
+
+// A forked child has only the thread that forked: the loading thread inside the allocator at
+// that moment would leave the child's allocator locked for good (AddressSanitizer's is not made
+// safe for fork), and the child (the effect compiler's) would never answer. So a fork waits for
+// the loading to end; a wait on the future of std::async returns once its thread has completed.
+void EndLoadingBeforeFork() { ConfigurationLoading().wait(); }
 }  // namespace
 
 void StartLoadingFontConfiguration() {
   if (ConfigurationLoading().valid()) return;
   try {
     ConfigurationLoading() = std::async(std::launch::async, [] { return FcInit() == FcTrue; }).share();
+    pthread_atfork(EndLoadingBeforeFork, nullptr, nullptr);
   } catch (const std::system_error&) {
     // No thread to be had: the first match loads the configuration itself.
   }

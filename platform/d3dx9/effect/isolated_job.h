@@ -1,7 +1,10 @@
 // Runs a job in a forked child process with bounded memory, stack and time, so that a crash,
 // an exhausted limit or a hang of the job ends the child and never the caller. The job sends
 // its results back as records through a pipe; the records that arrived before the child
-// stopped are kept.
+// stopped are kept. The child has only the calling thread: a worker thread of ours inside the
+// allocator at the fork would leave it locked there (AddressSanitizer's allocator is not made
+// safe for fork), so the modules with worker threads wait for them to end at a fork
+// (pthread_atfork: the texture fills, the font configuration's loading).
 #pragma once
 
 #include <chrono>
