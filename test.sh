@@ -32,8 +32,16 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 export MESA_SHADER_CACHE_DISABLE=true
 cd "$build"
 status=0
-ctest --output-on-failure -j "$(nproc)" --timeout 600 > ctest.log 2>&1 || status=$?
+# A test that fails is run once more, for one open fault: now and then, under openbox on a busy
+# machine, a drag from a combo box onto its open list is lost and the list stays open
+# ("e2e_dialog_reference_wm: releasing the drag on the first item closes the list"; 1 in 20 to
+# 1 in 90 runs eight at a time, with the window system as a module and as linked in alike).
+# Every retry is listed above the summary, so a flake stays visible; a test that fails twice
+# fails the run.
+ctest --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 > ctest.log 2>&1 || status=$?
 summary=$(grep -E '^[0-9]+% tests passed' ctest.log || echo "ctest did not finish (exit $status)")
 [ "$status" -eq 0 ] || grep -v -F "$summary" ctest.log
+retried=$(grep -E '^ *Start +[0-9]+:' ctest.log | sort | uniq -d | sed -E 's/^ *Start +[0-9]+: //')
+[ -z "$retried" ] || printf 'run again after a failure: %s\n' $retried
 echo "$summary"
 exit "$status"
