@@ -22,7 +22,7 @@ SDL_DisplayMode DisplayMode() {
 struct Window {
   SDL_Rect bounds{};
   SDL_Rect windowed{};  // where a fullscreen window goes back to
-  uint32_t flags = 0;
+  uint32_t flags = 0;   // shown or hidden, and the kind of fullscreen
   int minimumWidth = 1;
   int minimumHeight = 1;
 };
@@ -35,7 +35,7 @@ class HeadlessSystem final : public WindowSystem {
     const uint32_t id = nextId_++;
     Window& window = windows_[id];
     window.bounds = {x, y, width, height};
-    window.flags = flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE);
+    window.flags = flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN);
     return id;
   }
   void CloseWindow(uint32_t window) override { windows_.erase(window); }
@@ -102,16 +102,10 @@ class HeadlessSystem final : public WindowSystem {
   bool SetDisplayMode(uint32_t id, const SDL_DisplayMode& mode) override {
     return Find(id) && mode.w == kDisplay.w && mode.h == kDisplay.h;
   }
-  void SetBordered(uint32_t id, bool bordered) override {
-    if (Window* window = Find(id)) {
-      window->flags = bordered ? window->flags & ~SDL_WINDOW_BORDERLESS : window->flags | SDL_WINDOW_BORDERLESS;
-    }
-  }
-  void SetResizable(uint32_t id, bool resizable) override {
-    if (Window* window = Find(id)) {
-      window->flags = resizable ? window->flags | SDL_WINDOW_RESIZABLE : window->flags & ~SDL_WINDOW_RESIZABLE;
-    }
-  }
+  // No frame is drawn and nothing stacks: decoration, sizing frame and stacking go unrecorded
+  // (the backend keeps what it asked for).
+  void SetBordered(uint32_t, bool) override {}
+  void SetResizable(uint32_t, bool) override {}
   void SetAlwaysOnTop(uint32_t, bool) override {}
   void SetMinimumSize(uint32_t id, int width, int height) override {
     Window* window = Find(id);

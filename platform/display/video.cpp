@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "close_signals.h"
 #include "display.h"
@@ -20,10 +19,6 @@ namespace {
 
 bool HasDisplayServer() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-bool NamesHeadlessDriver(const char* name) {
-  return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
 }
 
 WindowSystem* StartSdl() {
@@ -39,7 +34,7 @@ WindowSystem* StartSdl() {
 WindowSystem& Start() {
   InstallCloseSignals();
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  if (HeadlessRequested() || NamesHeadlessDriver(chosen) || (!chosen && !HasDisplayServer()))
+  if (HeadlessRequested() || IsHeadlessDriver(chosen) || (!chosen && !HasDisplayServer()))
     return HeadlessWindowSystem();
   WindowSystem* sdl = StartSdl();
   return sdl ? *sdl : HeadlessWindowSystem();

@@ -151,10 +151,6 @@ class SdlSystem final : public WindowSystem {
   std::vector<uint32_t> ids_;  // the windows made here, oldest first
 };
 
-bool IsHeadlessDriver(const char* name) {
-  return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
-}
-
 // True when SDL started on a display server (not on one of its headless drivers).
 bool StartVideo(const char* driver) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
